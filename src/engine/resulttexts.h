@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct ProgramState;
+class RichTextSink;
+
+// The four caption texts of the result window.
+struct ResultCaptionTexts
+{
+    QString personality;
+    QString personalityDescription;
+    QString wing;
+    QString wingDescription;
+};
+
+ResultCaptionTexts ResultCaptions(const ProgramState &state);
+
+// Writes the formatted result report at the sink's caret, run by run.
+void WriteResultReport(const ProgramState &state, RichTextSink &box);

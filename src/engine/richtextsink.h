@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// A text colour as red, green and blue components 0..255.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb DarkBlue{0, 0, 128};
+inline constexpr Rgb HeadingCyan{0, 128, 128};
+
+// Where formatted text is written run by run: set the style, then insert at the caret.
+// Line ends in inserted text are CRLF.
+class RichTextSink
+{
+public:
+    virtual ~RichTextSink() = default;
+    virtual void setInsertionStyle(bool bold, Rgb colour) = 0;
+    virtual void insertText(const QString &text) = 0;
+};

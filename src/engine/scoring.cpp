@@ -1,0 +1,97 @@
+#include "scoring.h"
+
+#include "programstate.h"
+
+#include <cmath>
+
+qint16 Round16(double value)
+{
+    return static_cast<qint16>(std::nearbyint(value)); // the default rounding mode is halves to even
+}
+
+namespace {
+
+void tally(ProgramState &state)
+{
+    for (int position = 0; position < QuestionCount; ++position) {
+        const int question = state.test.QuestionOrder[position];
+        const QString &answer = state.test.AnswerSheet[position];
+        double &typeTally = state.result.TypeTally[question / 6];
+        if (answer == QuestionBank::keyedAnswer(question))
+            typeTally += 1.0;
+        else if (answer == AnswerMayBe)
+            typeTally += 0.5;
+    }
+}
+
+// Each exact tally is compared with the rounded running maximum, so ties and
+// half points fall as the rounding makes them fall.
+void chooseDominantType(ProgramState &state)
+{
+    TestResult &result = state.result;
+    result.TopScore = Round16(result.TypeTally[0]);
+    result.DominantType = state.catalogue.TypeName(0);
+    for (int slot = 1; slot < TypeCount; ++slot) {
+        if (result.TypeTally[slot] >= result.TopScore) {
+            result.TopScore = Round16(result.TypeTally[slot]);
+            result.DominantType = state.catalogue.TypeName(slot);
+        }
+    }
+}
+
+void findNeighbours(ProgramState &state)
+{
+    TestResult &result = state.result;
+    const TypeCatalogue &catalogue = state.catalogue;
+    int left = 0;
+    int right = 0;
+    if (result.DominantType == catalogue.TypeName(0)) {
+        left = 8;
+        right = 1;
+    } else if (result.DominantType == catalogue.TypeName(8)) {
+        left = 7;
+        right = 0;
+    } else {
+        const int dominant = catalogue.slotOf(result.DominantType);
+        left = dominant - 1;
+        right = dominant + 1;
+    }
+    result.LeftWingName = catalogue.TypeName(left);
+    result.RightWingName = catalogue.TypeName(right);
+    result.LeftWingScore = Round16(result.TypeTally[left]);
+    result.RightWingScore = Round16(result.TypeTally[right]);
+}
+
+void chooseWing(ProgramState &state)
+{
+    TestResult &result = state.result;
+    const TypeCatalogue &catalogue = state.catalogue;
+    if (result.LeftWingScore > result.RightWingScore) {
+        result.WingName = result.LeftWingName;
+        result.WingDescription = catalogue.descriptionOf(result.WingName);
+    } else if (result.LeftWingScore < result.RightWingScore) {
+        result.WingName = result.RightWingName;
+        result.WingDescription = catalogue.descriptionOf(result.WingName);
+    } else {
+        result.WingName = WingBalanced.toString();
+        result.BalancedLeftName = result.LeftWingName;
+        result.BalancedLeftDescription = catalogue.descriptionOf(result.LeftWingName);
+        result.BalancedRightName = result.RightWingName;
+        result.BalancedRightDescription = catalogue.descriptionOf(result.RightWingName);
+    }
+}
+
+} // namespace
+
+void ScoreAnswers(ProgramState &state)
+{
+    tally(state);
+    chooseDominantType(state);
+    findNeighbours(state);
+    chooseWing(state);
+}
+
+int ChartPercent(const TestResult &result, int type)
+{
+    return Round16(result.TypeTally[type - 1] / 6.0 * 100.0);
+}

@@ -1,0 +1,73 @@
+#include "teststate.h"
+
+#include "programstate.h"
+
+#include <chrono>
+#include <cmath>
+
+void RandomSource::seedFromClock()
+{
+    // Nanoseconds, so that two tests begun within the same second still differ.
+    seed(static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void RandomSource::seed(quint64 value)
+{
+    m_engine.seed(value);
+}
+
+double RandomSource::next()
+{
+    return std::generate_canonical<double, 53>(m_engine);
+}
+
+QString TestState::questionAt(int position) const
+{
+    return QuestionBank::questionText(QuestionOrder[position]);
+}
+
+void TestState::recordAnswer(int position, const QString &value)
+{
+    AnswerSheet[position] = value;
+}
+
+QString TestState::answerAt(int position) const
+{
+    return AnswerSheet[position];
+}
+
+bool IsInList(int number, std::span<const qint16> list)
+{
+    for (qint16 entry : list) {
+        if (entry == number)
+            return true;
+    }
+    return false;
+}
+
+void BeginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents)
+{
+    state.test.QuestionOrder.fill(0);
+    for (QString &answer : state.test.AnswerSheet)
+        answer.clear();
+    state.result.TypeTally.fill(0.0);
+
+    state.random.seedFromClock();
+    for (int position = 0; position < QuestionCount; ++position) {
+        int drawn = 0;
+        do {
+            if (processPendingEvents)
+                processPendingEvents();
+            drawn = static_cast<int>(std::floor(state.random.next() * QuestionCount + 1));
+        } while (IsInList(drawn, state.test.QuestionOrder));
+        state.test.QuestionOrder[position] = static_cast<qint16>(drawn);
+    }
+
+    // The draws cover 1..54; bank question 0 takes the place where 54 was drawn.
+    for (qint16 &entry : state.test.QuestionOrder) {
+        if (entry == QuestionCount) {
+            entry = 0;
+            break;
+        }
+    }
+}

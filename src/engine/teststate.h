@@ -1,0 +1,43 @@
+#pragma once
+
+#include "questionbank.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <random>
+#include <span>
+
+// Uniform pseudo-random numbers in [0, 1), seeded from a high-resolution clock.
+class RandomSource
+{
+public:
+    void seedFromClock();
+    void seed(quint64 value);
+    double next();
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// The presentation order of one test and the answer given at each position.
+struct TestState
+{
+    std::array<qint16, QuestionCount> QuestionOrder{};
+    std::array<QString, QuestionCount> AnswerSheet{};
+
+    QString questionAt(int position) const;
+    void recordAnswer(int position, const QString &value);
+    QString answerAt(int position) const;
+};
+
+// True when number occurs in the list, scanning from the first slot to the last.
+bool IsInList(int number, std::span<const qint16> list);
+
+struct ProgramState;
+
+// Clears the answers and tallies and draws a fresh question order. The optional
+// callback runs before every draw so the caller can keep its user interface alive.
+void BeginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents = {});

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption that acts as a link: hand cursor, clickable with the left button,
+// and reachable from the keyboard (Space or Enter) with its caption as accessible name.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString &caption, QWidget *parent = nullptr);
+
+    // Opens the given page of the maker's website when clicked.
+    void opensPage(const QString &pageKey);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Arms a watcher before a modal dialog is opened: when the dialog appears, the
+// action runs on it (for example clicking a button). Fails the running test if
+// no modal dialog appeared before the closer goes out of scope.
+class ModalCloser
+{
+public:
+    explicit ModalCloser(std::function<void(QWidget *dialog)> action);
+    ~ModalCloser();
+
+    ModalCloser(const ModalCloser &) = delete;
+    ModalCloser &operator=(const ModalCloser &) = delete;
+
+    bool dialogSeen() const { return m_seen; }
+    // Text of the dialog as it appeared (message boxes: their text).
+    QString text() const { return m_text; }
+    QString title() const { return m_title; }
+
+    // Clicks the message box button with this standard role (or the dialog's default).
+    static std::function<void(QWidget *)> press(int standardButton);
+
+private:
+    void poll();
+
+    std::function<void(QWidget *)> m_action;
+    QTimer m_timer;
+    bool m_seen = false;
+    QString m_text;
+    QString m_title;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// Names of the top-level windows still visible; a test's cleanup() expects none.
+QStringList visibleTopLevelWindows();
+
+// Closes and deletes every top-level window left behind, so one test cannot spoil the next.
+void disposeTopLevelWindows();
