@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+struct ProgramState;
+
+// The result document window: composes the result as a formatted document that
+// the user can save as RTF or print. Opened modally and created anew each time.
+class FrmSave : public QDialog
+{
+    Q_OBJECT
+public:
+    // personalityDescription is the result window's description caption.
+    FrmSave(const ProgramState &state, const QString &personalityDescription,
+            QWidget *parent = nullptr);
+};
