@@ -12,6 +12,7 @@ packages=(
   cups cups-bsd cups-client
   xdg-utils
   util-linux
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# check-install-tree.sh <build-dir> <application id> <executable name> <icon sizes...>
+# Installs the build into an empty prefix and checks that a desktop finds
+# everything in its standard place: the program, its menu entry pointing at
+# that program and at the installed icon, the icon in every size, the metadata.
+set -euo pipefail
+build=$1 appid=$2 exe=$3
+shift 3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+need() { [ -f "$prefix/$1" ] || fail "not installed: $1"; }
+
+need "bin/$exe"
+[ -x "$prefix/bin/$exe" ] || fail "bin/$exe is not executable"
+
+desktop="share/applications/$appid.desktop"
+need "$desktop"
+desktop-file-validate "$prefix/$desktop" || fail "desktop-file-validate rejects $desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/$desktop")
+[ "${exec_line%% *}" = "$exe" ] || fail "the entry starts '$exec_line', not the installed $exe"
+icon=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
+[ "$icon" = "$appid" ] || fail "the entry's icon is '$icon', not $appid"
+
+need "share/icons/hicolor/scalable/apps/$icon.svg"
+for size in "$@"; do
+  png="share/icons/hicolor/${size}x${size}/apps/$icon.png"
+  need "$png"
+  if [ -f "$prefix/$png" ]; then
+    kind=$(file -b "$prefix/$png")
+    case "$kind" in
+      "PNG image data, $size x $size,"*) ;;
+      *) fail "$png is '$kind', not a $size x $size PNG" ;;
+    esac
+  fi
+done
+
+need "share/metainfo/$appid.metainfo.xml"
+appstreamcli validate-tree --no-net --explain "$prefix" || fail "appstreamcli rejects the installed tree"
+
+find "$prefix" -type f | sed "s|^$prefix/|  |" | sort
+[ $status -eq 0 ] && echo "install tree complete"
+exit $status

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# check-metainfo.sh <metainfo file> <screenshot folder>
+# Validates the AppStream metadata and checks that every screenshot it lists is
+# one of the screenshots kept with the README, so the two never drift apart.
+set -euo pipefail
+metainfo=$1 shots=$2
+appstreamcli validate --no-net --explain "$metainfo"
+
+status=0
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$images" ] || { echo "FAIL: no screenshot listed"; exit 1; }
+for url in $images; do
+  name=$(basename "$url")
+  if [ -f "$shots/$name" ]; then
+    echo "screenshot $name: $shots/$name"
+  else
+    echo "FAIL: screenshot $name is not in $shots"
+    status=1
+  fi
+done
+exit $status
