@@ -36,11 +36,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Orvane <software@${rdz_mail_domain}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personality test on the Rizuvizur typology")
 set(CPACK_PACKAGE_DESCRIPTION
-    "RO Dezizoviz Izuvaded is a single-user desktop personality test. You answer
-54 questions, one at a time and in a fresh random order, with Yes, No or May Be.
-The program scores them into nine type tallies and shows your dominant type,
-its wing, a bar chart, the type descriptions and every answer. The result can
-be saved as an RTF document and printed.
+    "RO Dezizoviz Izuvaded is a single-user desktop personality test. You
+answer 54 questions, one at a time and in a fresh random order, with Yes, No
+or May Be. The program scores them into nine type tallies and shows your
+dominant type, its wing, a bar chart, the type descriptions and every answer.
+The result can be saved as an RTF document and printed.
 
 The program works offline: links open the maker's pages in your web browser,
 and only when you click them.")

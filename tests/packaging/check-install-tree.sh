@@ -2,7 +2,8 @@
 # check-install-tree.sh <build-dir> <application id> <executable name> <icon sizes...>
 # Installs the build into an empty prefix and checks that a desktop finds
 # everything in its standard place: the program, its menu entry pointing at
-# that program and at the installed icon, the icon in every size, the metadata.
+# that program and at the installed icon, the icon in every size, the metadata;
+# and that the entry starts the program.
 set -euo pipefail
 build=$1 appid=$2 exe=$3
 shift 3
@@ -38,9 +39,26 @@ for size in "$@"; do
   fi
 done
 
+# Start the program the way a launcher does with the entry: its Exec line,
+# found on PATH, in a fresh home. Still running after a few seconds means it
+# came up; its first run stores the reminder date where the README says.
+home="$prefix/home"
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+read -ra launch <<<"$exec_line"
+set +e
+(cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime" \
+  PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout --kill-after=5 5 "${launch[@]}")
+started=$?
+set -e
+[ $started -eq 124 ] || fail "the program did not keep running from its entry (status $started)"
+ini="$home/.config/$exe/$exe.ini"
+grep -qx '\[Settings\]' "$ini" 2>/dev/null && grep -qxE '[A-Za-z]+=.+' "$ini" ||
+  fail "no reminder date in section Settings of $ini"
+
 need "share/metainfo/$appid.metainfo.xml"
 appstreamcli validate-tree --no-net --explain "$prefix" || fail "appstreamcli rejects the installed tree"
 
-find "$prefix" -type f | sed "s|^$prefix/|  |" | sort
+find "$prefix" -path "$prefix/home" -prune -o -type f -print | sed "s|^$prefix/|  |" | sort
 [ $status -eq 0 ] && echo "install tree complete"
 exit $status
