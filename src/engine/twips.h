@@ -17,6 +17,14 @@ constexpr int toPixels(int twips)
 
 constexpr int fromPixels(int pixels) { return pixels * PerPixel; }
 
+// A computed length with a fraction of a twip (a scaled bar height, say), rounded once
+// to whole pixels, halves away from zero like toPixels.
+constexpr int roundToPixels(double twips)
+{
+    const double pixels = twips / PerPixel;
+    return pixels >= 0 ? static_cast<int>(pixels + 0.5) : -static_cast<int>(-pixels + 0.5);
+}
+
 constexpr QRect rect(int left, int top, int width, int height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
