@@ -2,8 +2,13 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 struct ProgramState;
 class ShellAccess;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
 
 // The question wizard: one question at a time in presentation order, Back and
 // Next, and the hand-over to the result after the last answer.
@@ -13,4 +18,35 @@ class FrmQuestions : public QMainWindow
 public:
     // The caller has already run BeginNewTest. The window deletes itself on close.
     FrmQuestions(ProgramState &state, ShellAccess &shell, QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBanner(QWidget *client);
+    void buildQuestionArea(QWidget *client);
+    void buildOffers(QWidget *client);
+    void buildMenus();
+    void buildAnswerKeys();
+    void arrangeTabOrder();
+    void centreOnScreen();
+
+    void next();
+    void back();
+    void handOver();
+    void showQuestion(int position);
+    void showCounter(int number);
+    QString selectedAnswer() const;
+    void selectAnswer(const QString &answer);
+
+    ProgramState &m_state;
+    ShellAccess &m_shell;
+    // The position on screen, 0..53; 54 once every answer is recorded.
+    qint16 m_currentPosition = 0;
+    bool m_handedOver = false;
+
+    QLabel *m_counter = nullptr;
+    QPlainTextEdit *m_question = nullptr;
+    std::array<QRadioButton *, 3> m_options{};
 };

@@ -1,0 +1,288 @@
+#include "shell/frmmain.h"
+
+#include "engine/programstate.h"
+#include "engine/scoring.h"
+#include "engine/twips.h"
+#include "screens/frmquestions.h"
+#include "screens/shellaccess.h"
+#include "web/formstyle.h"
+#include "web/linklabel.h"
+#include "web/programicon.h"
+#include "web/updatereminder.h"
+#include "web/webpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor BandBlue{0, 0, 255};
+
+const QString CobrandCaption =
+    QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
+                   "site. Put your site's name &&  link here. See \"Help\" for details.    Click "
+                   "Here for more info on co-branding.");
+const QString FullBrandCaption =
+    QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                   "online. Get this software fully branded for your website. Click here for more "
+                   "details.");
+
+QString descriptionText()
+{
+    // The run of blanks pushes the last sentence onto a line of its own.
+    return QStringLiteral(
+               "RO Dive Ruvazaruv Ivodevod is a wonderful and meaningful software that helps "
+               "people understand their personality type and analyze their nature. It generates "
+               "your more dominant personality thus helping you in your dealings and profession. "
+               "It helps people understand their relations with others thus developing much "
+               "stronger bonds between people. RO Dive Ruvazaruv Ivodevod uses the 9 distinct "
+               "personality types and shows how these types react and behave in happy and "
+               "stressful situations. ") +
+           QString(182, u' ') +
+           QStringLiteral(
+               "There are 54 Questions which need to be answered to recognize your personality "
+               "type.");
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+LinkLabel *linkCaption(const QString &name, const QString &caption, const QString &pageKey,
+                       QWidget *parent, const QRect &geometry, bool bold)
+{
+    auto *label = new LinkLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    QFont font = FormStyle::font(8.25, bold);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    setTextColour(label, FormStyle::LinkBlue);
+    label->opensPage(pageKey);
+    return label;
+}
+
+} // namespace
+
+FrmMain *FrmMain::load(ProgramState &state, ShellAccess &shell)
+{
+    auto *window = new FrmMain(state, shell);
+    UpdateReminder(window);
+    return window;
+}
+
+FrmMain::FrmMain(ProgramState &state, ShellAccess &shell) : m_state(state), m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setFont(FormStyle::font(8.25));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(buildMenus());
+    layout->addWidget(buildClient());
+    setFixedSize(sizeHint());
+}
+
+QWidget *FrmMain::buildClient()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(Twips::size(9315, 4515));
+    FormStyle::paintBackground(client, FormStyle::Orange);
+
+    linkCaption(QStringLiteral("Label61"),
+                QStringLiteral("The Most Popular Online Orvane Discussion Board. Best Resource For "
+                               "Everything Orvane. Visit ") +
+                    MakerSiteAddress() + QStringLiteral(" Now"),
+                QStringLiteral("home-page"), client, Twips::rect(1890, 90, 5610, 435), false);
+    buildTitle(client);
+    buildDescription(client);
+
+    auto *test = new QPushButton(QStringLiteral("Test Yourself Now"), client);
+    test->setObjectName(QStringLiteral("cmdTest"));
+    test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
+    connect(test, &QPushButton::clicked, this, &FrmMain::testYourselfNow);
+
+    buildOfferBand(client);
+    return client;
+}
+
+void FrmMain::buildTitle(QWidget *client)
+{
+    const QString caption = QStringLiteral("RO Dezizoviz Izuvaded");
+    auto *title = new QLabel(caption, client);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setAccessibleName(caption);
+    title->setFont(FormStyle::font(14.25, true));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColour(title, Qt::white);
+    // Sized to its text, kept centred where the design puts it.
+    QRect geometry = Twips::rect(2655, 540, 4005, 345);
+    const QSize text = title->sizeHint();
+    geometry.setSize(QSize(std::max(geometry.width(), text.width()), text.height()));
+    geometry.moveCenter(Twips::rect(2655, 540, 4005, 345).center());
+    title->setGeometry(geometry);
+}
+
+void FrmMain::buildDescription(QWidget *client)
+{
+    auto *frame = new QGroupBox(client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(Twips::rect(90, 1050, 9165, 1725));
+
+    const QString text = descriptionText();
+    auto *description = new QLabel(text, frame);
+    description->setObjectName(QStringLiteral("Label3"));
+    description->setAccessibleName(text);
+    description->setGeometry(Twips::rect(60, 210, 9045, 1425));
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setWordWrap(true);
+    setTextColour(description, Qt::white);
+}
+
+void FrmMain::buildOfferBand(QWidget *client)
+{
+    auto *band = new QFrame(client);
+    band->setObjectName(QStringLiteral("Frame5"));
+    band->setGeometry(Twips::rect(-60, 3630, 9375, 1125));
+    band->setFont(FormStyle::font(8.25, true));
+    FormStyle::paintBackground(band, BandBlue);
+
+    // Both offers are opaque and share one rectangle: only the one in front shows.
+    m_fullBrand =
+        linkCaption(QStringLiteral("lblFullBrand"), FullBrandCaption,
+                    QStringLiteral("fully-branded"), band, Twips::rect(60, 200, 6945, 615), true);
+    m_cobrand =
+        linkCaption(QStringLiteral("lblCobrand"), CobrandCaption, QStringLiteral("co-brand"), band,
+                    Twips::rect(60, 200, 6945, 615), true);
+    for (LinkLabel *offer : {m_fullBrand, m_cobrand})
+        FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
+    bringToFront(m_cobrand);
+
+    auto *donate = new QPushButton(QStringLiteral("Donate"), band);
+    donate->setObjectName(QStringLiteral("Command3"));
+    donate->setGeometry(Twips::rect(7020, 510, 1092, 312));
+    connect(donate, &QPushButton::clicked, this, [] { OpenWebPage(QStringLiteral("donate")); });
+
+    auto *exit = new QPushButton(QStringLiteral("Exit"), band);
+    exit->setObjectName(QStringLiteral("cmdNav_1"));
+    exit->setGeometry(Twips::rect(8190, 510, 1092, 312));
+    connect(exit, &QPushButton::clicked, m_exit, &QAction::trigger);
+}
+
+QMenuBar *FrmMain::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    auto addEntry = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    auto opensPage = [this](QAction *action, const QString &pageKey) {
+        connect(action, &QAction::triggered, this, [pageKey] { OpenWebPage(pageKey); });
+    };
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_exit = addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    opensPage(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
+              QStringLiteral("help-web-page"));
+    opensPage(addEntry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
+              QStringLiteral("home-page"));
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
+    opensPage(
+        addEntry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
+        QStringLiteral("download-web-page"));
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
+    connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, [this] { m_shell.showAbout(this); });
+
+    QAction *donate = bar->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    opensPage(donate, QStringLiteral("donate"));
+
+    QAction *makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setEnabled(false);
+    return bar;
+}
+
+int FrmMain::OfferDraw(double random)
+{
+    // Single precision as the offers were designed with: it decides the rare ties.
+    const float drawn = static_cast<float>(random) * 6.0f + 1.0f;
+    return Round16(drawn);
+}
+
+void FrmMain::rotateOffers(RandomSource &random)
+{
+    switch (OfferDraw(random.next())) {
+    case 1:
+    case 3:
+    case 5:
+        bringToFront(m_cobrand);
+        break;
+    case 2:
+    case 4:
+    case 6:
+        bringToFront(m_fullBrand);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMain::bringToFront(LinkLabel *offer)
+{
+    offer->raise();
+    // Only the offer in front can be seen and clicked, so only it takes the focus.
+    m_cobrand->setFocusPolicy(offer == m_cobrand ? Qt::StrongFocus : Qt::NoFocus);
+    m_fullBrand->setFocusPolicy(offer == m_fullBrand ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void FrmMain::testYourselfNow()
+{
+    if (m_drawing || m_testStarted)
+        return;
+    m_drawing = true;
+    // The window keeps painting during the draw, but no click or key reaches it.
+    BeginNewTest(m_state,
+                 [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    m_drawing = false;
+    m_testStarted = true;
+
+    auto *wizard = new FrmQuestions(m_state, m_shell);
+    wizard->show();
+    close();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // A close request while the question order is drawn waits for the wizard instead.
+    if (m_drawing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!m_testStarted)
+        m_shell.endProgram();
+}
