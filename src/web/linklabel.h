@@ -10,6 +10,11 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString &caption, QWidget *parent = nullptr);
 
+    // The text a designer caption shows: "&&" becomes "&", a single access-key "&" is dropped.
+    static QString displayText(const QString &caption);
+    // Shows the caption (see displayText) and makes it the accessible name.
+    void setCaption(const QString &caption);
+
     // Opens the given page of the maker's website when clicked.
     void opensPage(const QString &pageKey);
 
@@ -19,4 +24,5 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

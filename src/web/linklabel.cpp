@@ -1,0 +1,76 @@
+#include "web/linklabel.h"
+
+#include "web/webpage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setCaption(caption);
+}
+
+QString LinkLabel::displayText(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" shows one "&"; a single "&" only marks the access key and is not shown.
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+void LinkLabel::setCaption(const QString &caption)
+{
+    setText(displayText(caption));
+    setAccessibleName(text());
+}
+
+void LinkLabel::opensPage(const QString &pageKey)
+{
+    connect(this, &LinkLabel::clicked, this, [pageKey] { OpenWebPage(pageKey); });
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Holding the key down must not open one browser tab per repeat.
+    if (!event->isAutoRepeat())
+        Q_EMIT clicked();
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Labels draw no focus mark of their own; keyboard users need to see where Tab went.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
