@@ -65,9 +65,9 @@ struct TypeLayout
     const char16_t *name;
 };
 
-const std::array<TypeLayout, 9> &typeLayouts()
+const std::array<TypeLayout, TypeCount> &typeLayouts()
 {
-    static const std::array<TypeLayout, 9> layouts{{
+    static const std::array<TypeLayout, TypeCount> layouts{{
         {480, QColor(255, 0, 0), "Label11", 480, "Shape1", 420, "Label2", 450,
          u"The Perfectionist"},
         {1350, QColor(255, 128, 0), "Label12", 1320, "Shape9", 795, "Label3", 810, u"The Helper"},
@@ -171,7 +171,7 @@ void FrmResult::buildTitleAndChart(QWidget *client)
     autoLabel(client, QStringLiteral("Label1"), QStringLiteral("Rizuvizur Test Reults"), 120, 90,
               FormStyle::font(HeadingFontSize, true));
 
-    for (int index = 0; index < 9; ++index) {
+    for (int index = 0; index < TypeCount; ++index) {
         const TypeLayout &layout = typeLayouts()[index];
         auto *bar = new QLabel(client);
         bar->setObjectName(QStringLiteral("lblCurve_%1").arg(index));
@@ -279,7 +279,7 @@ void FrmResult::showCaptions(const ProgramState &state)
 
 void FrmResult::showBars(const ProgramState &state)
 {
-    for (int index = 0; index < 9; ++index) {
+    for (int index = 0; index < TypeCount; ++index) {
         const int percent = ChartPercent(state.result, index + 1);
         // Single precision, as the chart has always computed it; the height is rounded
         // to whole pixels once and the Top follows from it, so every bar ends on the
