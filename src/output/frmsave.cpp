@@ -1,0 +1,172 @@
+#include "output/frmsave.h"
+
+#include "engine/twips.h"
+#include "output/linkhook.h"
+#include "output/resultdocument.h"
+#include "output/resultfile.h"
+#include "output/richtextbox.h"
+#include "web/formstyle.h"
+#include "web/linklabel.h"
+#include "web/programicon.h"
+#include "web/webpage.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+namespace {
+
+const QString MessageTitle = QStringLiteral("RO Dezizoviz Izuvaded");
+
+LinkLabel *linkCaption(const QString &name, const QString &caption, const QString &pageKey,
+                       const QRect &geometry, const QColor &colour, bool bold, QWidget *parent)
+{
+    auto *label = new LinkLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    QFont font = FormStyle::font(8.25, bold);
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->opensPage(pageKey);
+    return label;
+}
+
+QPushButton *button(const QString &name, const QString &caption, const QRect &geometry,
+                    QWidget *parent)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setObjectName(name);
+    push->setGeometry(geometry);
+    push->setAutoDefault(false);
+    return push;
+}
+
+} // namespace
+
+FrmSave::FrmSave(const ProgramState &state, const QString &personalityDescription, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(Twips::size(7725, 7635));
+    setFont(FormStyle::font(8.25));
+    FormStyle::paintBackground(this, FormStyle::Orange);
+
+    buildLinks();
+    buildDocumentBox();
+    buildButtons();
+
+    StartLinkHook(m_rtb, this);
+    ComposeResultDocument(state, personalityDescription, *m_rtb);
+}
+
+void FrmSave::buildLinks()
+{
+    linkCaption(QStringLiteral("Label14"),
+                QStringLiteral("The Most Popular Online Orvane Discussion Board"),
+                QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), FormStyle::LinkBlue,
+                false, this);
+    linkCaption(QStringLiteral("Label3"),
+                QStringLiteral("Click Here To Visit ") + MakerSiteAddress() +
+                    QStringLiteral(" Now"),
+                QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), FormStyle::LinkBlue,
+                false, this);
+    linkCaption(QStringLiteral("Label7"),
+                QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                               "make money online. Get this software fully branded for your "
+                               "website. Click here for more details."),
+                QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), Qt::white, true,
+                this);
+}
+
+void FrmSave::buildDocumentBox()
+{
+    m_rtb = new RichTextBox(this);
+    m_rtb->setObjectName(QStringLiteral("RTB"));
+    m_rtb->setGeometry(Twips::rect(30, 480, 7665, 6135));
+    m_rtb->setFont(FormStyle::font(9.75));
+    m_rtb->setAccessibleName(QStringLiteral("Result document"));
+    // Moves over the document count too, not only drags.
+    m_rtb->viewport()->setMouseTracking(true);
+    m_rtb->viewport()->installEventFilter(this);
+    connect(m_rtb, &QTextEdit::textChanged, this, &FrmSave::GuardClipboard);
+}
+
+void FrmSave::buildButtons()
+{
+    QPushButton *save = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
+                               Twips::rect(5400, 6660, 1125, 345), this);
+    connect(save, &QPushButton::clicked, this, &FrmSave::SaveResultDocument);
+    QPushButton *print = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
+                                Twips::rect(6555, 6660, 1125, 345), this);
+    connect(print, &QPushButton::clicked, this, &FrmSave::PrintResultDocument);
+}
+
+bool FrmSave::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        GuardClipboard();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The document is meant to be saved or printed from here, not copied out of it.
+void FrmSave::GuardClipboard()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void FrmSave::SaveResultDocument()
+{
+    const QString path = ChooseResultFile(this);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!m_rtb->saveRtf(path, &reason))
+        tellUser(QStringLiteral("Your result was not saved to %1.\n\n%2").arg(path, reason));
+}
+
+void FrmSave::PrintResultDocument()
+{
+    m_rtb->setSelectionLength(0);
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        tellUser(QStringLiteral("Your result was not printed: there is no printer set up on this "
+                                "computer."));
+        return;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printer.isValid()) {
+        tellUser(QStringLiteral("Your result was not printed: the printer %1 cannot be used.")
+                     .arg(target.printerName()));
+        return;
+    }
+    m_rtb->printAll(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        tellUser(QStringLiteral("Your result was not printed: it could not be handed to the "
+                                "printer %1.")
+                     .arg(target.printerName()));
+}
+
+void FrmSave::tellUser(const QString &text)
+{
+    QMessageBox::warning(this, MessageTitle, text);
+}

@@ -1,0 +1,53 @@
+#include "output/resultfile.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+namespace {
+
+SaveFileChooser &currentChooser()
+{
+    static SaveFileChooser chooser = AskForResultFile;
+    return chooser;
+}
+
+} // namespace
+
+void PrepareResultFileDialog(QFileDialog &dialog)
+{
+    dialog.setWindowTitle(QStringLiteral("Save Your Rizuvizur Result ...."));
+    // Qt's own dialog, so that the suffix is added before its overwrite check.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    dialog.selectFile(QString());
+}
+
+QString AskForResultFile(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    PrepareResultFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString ChooseResultFile(QWidget *parent)
+{
+    return currentChooser()(parent);
+}
+
+ScopedSaveFileChooser::ScopedSaveFileChooser(SaveFileChooser chooser)
+    : m_previous(std::exchange(currentChooser(), std::move(chooser)))
+{
+}
+
+ScopedSaveFileChooser::~ScopedSaveFileChooser()
+{
+    currentChooser() = std::move(m_previous);
+}

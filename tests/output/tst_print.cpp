@@ -1,0 +1,151 @@
+#include "scoredresult.h"
+
+#include "output/frmsave.h"
+#include "output/richtextbox.h"
+#include "windowcheck.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+// Printing through a real spooler: CTest starts a private cupsd (private-cups.sh)
+// whose default queue keeps every job as a PDF file in the spooler's jobs folder.
+class TestPrint : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void printsWholeDocumentWithPartSelected();
+
+private:
+    QString spoolerLog() const;
+
+    QString m_spooler;
+};
+
+namespace {
+
+const QString Queue = u"rdzcapture"_s;
+
+QStringList capturedJobs(const QString &folder)
+{
+    return QDir(folder).entryList({u"job-*.pdf"_s}, QDir::Files, QDir::Name);
+}
+
+// The printed words without the page numbers that Qt puts at the foot of each page;
+// ligatures of the printed font ("ﬁ") as their letters.
+QStringList printedWords(const QString &pdfText)
+{
+    QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList lines = pages[page].split(u'\n');
+        while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
+            lines.removeLast();
+        pages[page] = lines.join(u'\n');
+    }
+    return pages.join(u' ').simplified().split(u' ');
+}
+
+} // namespace
+
+QString TestPrint::spoolerLog() const
+{
+    QString log;
+    for (const QString &name : {u"log/cupsd.out"_s, u"log/error_log"_s}) {
+        QFile file(m_spooler + u'/' + name);
+        if (file.open(QIODevice::ReadOnly))
+            log += u"--- "_s + name + u'\n' + QString::fromLocal8Bit(file.readAll().right(2000));
+    }
+    return log;
+}
+
+void TestPrint::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_spooler = qEnvironmentVariable("RDZ_SPOOLER_DIR");
+    QVERIFY2(!m_spooler.isEmpty(),
+             "RDZ_SPOOLER_DIR is not set: run through CTest, which starts the private spooler");
+    const QString socket = m_spooler + u"/cups.sock"_s;
+    QVERIFY2(qEnvironmentVariable("CUPS_SERVER") == socket,
+             "CUPS_SERVER must point at the private spooler, never at the machine's own");
+    QVERIFY2(QFile::exists(socket),
+             qPrintable(u"the private spooler is not running (no "_s + socket +
+                        u"); did private_spooler_start fail?\n"_s + spoolerLog()));
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    QVERIFY2(printer.printerName() == Queue,
+             qPrintable(u"the private spooler's default queue is not there (default: \""_s +
+                        printer.printerName() + u"\")\n"_s + spoolerLog()));
+}
+
+void TestPrint::cleanup()
+{
+    const QStringList left = visibleTopLevelWindows();
+    disposeTopLevelWindows();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+}
+
+void TestPrint::printsWholeDocumentWithPartSelected()
+{
+    ProgramState state;
+    state.random.seed(54);
+    takeTest(state, {1, 2, 5, 3, 0, 4, 1, 2, 3});
+    const QString description = state.catalogue.TypeDescription(2);
+    FrmSave window(state, description);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *box = window.findChild<RichTextBox *>(u"RTB"_s);
+    QVERIFY(box);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(box->textCursor().hasSelection());
+
+    const QString jobs = m_spooler + u"/jobs"_s;
+    const QStringList before = capturedJobs(jobs);
+    QStringList messages;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&messages] {
+        if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages.append(message->text());
+            message->close();
+        }
+    });
+    watcher.start(10);
+    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
+
+    QTRY_VERIFY2_WITH_TIMEOUT(capturedJobs(jobs).size() == before.size() + 1,
+                              qPrintable(u"no job reached the queue\n"_s + spoolerLog()), 30000);
+    QString job = capturedJobs(jobs).constLast();
+    for (const QString &name : capturedJobs(jobs)) {
+        if (!before.contains(name))
+            job = name;
+    }
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {jobs + u'/' + job, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    QCOMPARE(pdftotext.exitCode(), 0);
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+
+    const QString document =
+        documentLines(state, description, state.result.WingDescription).join(u' ');
+    QCOMPARE(printedWords(printed), document.simplified().split(u' '));
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"
