@@ -1,0 +1,105 @@
+#include "engine/programstate.h"
+#include "engine/twips.h"
+#include "output/richtextbox.h"
+#include "screens/displayresult.h"
+#include "screens/frmresult.h"
+#include "shell/frmmdi.h"
+#include "shell/program.h"
+
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// Answers every question of the types in `keyed` as keyed, the others the opposite way.
+void answerSheet(ProgramState &state, QList<int> keyed)
+{
+    for (int position = 0; position < QuestionCount; ++position) {
+        const int question = state.test.QuestionOrder[position];
+        const QString key = QuestionBank::keyedAnswer(question);
+        const bool asKeyed = keyed.contains(question / 6 + 1);
+        state.test.recordAnswer(position, asKeyed            ? key
+                                          : key == AnswerYes ? AnswerNo.toString()
+                                                             : AnswerYes.toString());
+    }
+}
+
+} // namespace
+
+// The hand-over after the last answer in the real frame window of the program.
+class TestResultHandOver : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        QVERIFY2(visibleTopLevelWindows().isEmpty(),
+                 qPrintable(visibleTopLevelWindows().join(QStringLiteral(", "))));
+        disposeTopLevelWindows();
+    }
+
+    void resultInTheFrame()
+    {
+        int exitStatus = -1;
+        Program program([&exitStatus](int status) { exitStatus = status; });
+        ProgramState &state = program.state();
+        BeginNewTest(state);
+        answerSheet(state, {3});
+
+        HandOverToResult(state, program);
+
+        FrmMDI *frame = program.frame();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        FrmResult *result = program.resultWindow();
+        RichTextBox *report = result->reportBox();
+        QCOMPARE(result->mdiArea(), frame->documentArea());
+        QCOMPARE(frame->documentArea()->subWindowList(), QList<QMdiSubWindow *>{result});
+        QVERIFY(result->isVisible());
+        QCOMPARE(result->pos(), QPoint(0, 0));
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
+        QCOMPARE(result->findChild<QLabel *>(QStringLiteral("lblPersonality"))->text(),
+                 QStringLiteral("Your personality type is The Performer"));
+        QVERIFY(report->plainTextCrlf().startsWith(
+            QStringLiteral("Your Personality Type is The Performer\r\n")));
+        QCOMPARE(report->textCursor().position(), 0);
+        QCOMPARE(report->verticalScrollBar()->value(), 0);
+
+        // Once the frame has its maximised size (which this platform applies a little
+        // later), its layout has the result window fill the area's height, with the
+        // report box ending 500 twips above the window's lower edge.
+        QTRY_VERIFY(frame->documentArea()->viewport()->height() > Twips::toPixels(3960 + 500));
+        QCOMPARE(result->height(), frame->documentArea()->viewport()->height());
+        QCOMPARE(result->pos(), QPoint(0, 0));
+        const int clientTwips = Twips::fromPixels(result->contentsRect().height());
+        QCOMPARE(report->height(), Twips::toPixels(clientTwips - 3960 - 500));
+
+        // A link in the report opens.
+        report->setSelectionStart(0);
+        report->insertText(QStringLiteral("www.orvane.example\r\n"));
+        report->setSelectionStart(2);
+        const QPoint onAddress = report->cursorRect().center();
+        UrlCatcher catcher;
+        QTest::mouseClick(report->viewport(), Qt::LeftButton, {}, onAddress);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.orvane.example"))});
+
+        // Leaving the frame takes the result window with it and ends the program.
+        QPointer<FrmResult> closedResult = result;
+        frame->ExitFrame();
+        QVERIFY(program.hasEnded());
+        QCOMPARE(exitStatus, 0);
+        QTRY_VERIFY(!closedResult);
+    }
+};
+
+QTEST_MAIN(TestResultHandOver)
+#include "tst_resulthandover.moc"
