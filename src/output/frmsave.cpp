@@ -2,6 +2,7 @@
 
 #include "engine/twips.h"
 #include "output/linkhook.h"
+#include "output/printhandover.h"
 #include "output/resultdocument.h"
 #include "output/resultfile.h"
 #include "output/richtextbox.h"
@@ -160,10 +161,12 @@ void FrmSave::PrintResultDocument()
         return;
     }
     m_rtb->printAll(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        tellUser(QStringLiteral("Your result was not printed: it could not be handed to the "
-                                "printer %1.")
-                     .arg(target.printerName()));
+    const QString refusal = printer.printerState() == QPrinter::Error
+                                ? QStringLiteral("the print job could not be created")
+                                : LastPrintJobRefusal();
+    if (!refusal.isEmpty())
+        tellUser(QStringLiteral("Your result was not printed on %1.\n\n%2")
+                     .arg(target.printerName(), refusal));
 }
 
 void FrmSave::tellUser(const QString &text)

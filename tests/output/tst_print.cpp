@@ -1,5 +1,6 @@
 #include "scoredresult.h"
 
+#include "modalcloser.h"
 #include "output/frmsave.h"
 #include "output/richtextbox.h"
 #include "windowcheck.h"
@@ -11,9 +12,12 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,9 +30,14 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void printsWholeDocumentWithPartSelected();
+    void refusedJobSaysSo();
 
 private:
     QString spoolerLog() const;
+    void openWindow();
+
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<FrmSave> m_window;
 
     QString m_spooler;
 };
@@ -36,6 +45,14 @@ private:
 namespace {
 
 const QString Queue = u"rdzcapture"_s;
+
+// Runs one of CUPS's queue commands on the private spooler (CUPS_SERVER points there).
+bool queueCommand(const QString &command)
+{
+    const QString program =
+        QStandardPaths::findExecutable(command, {u"/usr/sbin"_s, u"/usr/bin"_s});
+    return !program.isEmpty() && QProcess::execute(program, {Queue}) == 0;
+}
 
 QStringList capturedJobs(const QString &folder)
 {
@@ -91,6 +108,8 @@ void TestPrint::initTestCase()
 
 void TestPrint::cleanup()
 {
+    m_window.reset();
+    m_state.reset();
     const QStringList left = visibleTopLevelWindows();
     disposeTopLevelWindows();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
@@ -98,14 +117,8 @@ void TestPrint::cleanup()
 
 void TestPrint::printsWholeDocumentWithPartSelected()
 {
-    ProgramState state;
-    state.random.seed(54);
-    takeTest(state, {1, 2, 5, 3, 0, 4, 1, 2, 3});
-    const QString description = state.catalogue.TypeDescription(2);
-    FrmSave window(state, description);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *box = window.findChild<RichTextBox *>(u"RTB"_s);
+    openWindow();
+    auto *box = m_window->findChild<RichTextBox *>(u"RTB"_s);
     QVERIFY(box);
 
     box->setFocus();
@@ -125,7 +138,7 @@ void TestPrint::printsWholeDocumentWithPartSelected()
         }
     });
     watcher.start(10);
-    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
 
@@ -142,9 +155,40 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
 
-    const QString document =
-        documentLines(state, description, state.result.WingDescription).join(u' ');
+    const QString document = documentLines(*m_state, m_state->catalogue.TypeDescription(2),
+                                           m_state->result.WingDescription)
+                                 .join(u' ');
     QCOMPARE(printedWords(printed), document.simplified().split(u' '));
+}
+
+void TestPrint::openWindow()
+{
+    m_state = std::make_unique<ProgramState>();
+    m_state->random.seed(54);
+    takeTest(*m_state, {1, 2, 5, 3, 0, 4, 1, 2, 3});
+    m_window = std::make_unique<FrmSave>(*m_state, m_state->catalogue.TypeDescription(2));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+// A queue that refuses jobs: the print system does not take the document, and the
+// user hears of it.
+void TestPrint::refusedJobSaysSo()
+{
+    openWindow();
+    QVERIFY2(queueCommand(u"cupsreject"_s), "cannot make the private queue refuse jobs");
+    const auto accept = qScopeGuard([] { queueCommand(u"cupsaccept"_s); });
+    const QString jobs = m_spooler + u"/jobs"_s;
+    const QStringList before = capturedJobs(jobs);
+    {
+        ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
+        QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
+        QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
+        QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
+        QVERIFY2(closer.text().contains(u"not accepting jobs"_s), qPrintable(closer.text()));
+    }
+    QTest::qWait(500);
+    QCOMPARE(capturedJobs(jobs), before);
 }
 
 QTEST_MAIN(TestPrint)
