@@ -1,0 +1,373 @@
+#include "engine/programstate.h"
+#include "engine/resulttexts.h"
+#include "engine/richtextsink.h"
+#include "output/richtextbox.h"
+#include "screens/frmquestions.h"
+#include "screens/frmresult.h"
+#include "shell/frmmain.h"
+#include "shell/frmmdi.h"
+#include "shell/program.h"
+
+#include "modalcloser.h"
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Collects the report's text as the result window's box should show it.
+class TextSink : public RichTextSink
+{
+public:
+    void setInsertionStyle(bool, Rgb) override {}
+    void insertText(const QString &text) override { this->text += text; }
+    QString text;
+};
+
+using AnswerSheet = std::array<QString, QuestionCount>;
+
+const QString Yes = QStringLiteral("Yes");
+const QString No = QStringLiteral("No");
+const QString MayBe = QStringLiteral("May Be");
+
+QWidget *visibleWindow(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+void processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T = QWidget> T *childOf(QWidget *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found)
+        qWarning("no %s in the window", qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private:
+    Program *m_program = nullptr;
+    QList<int> m_quits;
+
+    ProgramState &state() { return m_program->state(); }
+    FrmQuestions *wizard()
+    {
+        return qobject_cast<FrmQuestions *>(visibleWindow(QStringLiteral("frmQuestions")));
+    }
+
+    static void click(QWidget *window, const QString &name)
+    {
+        auto *button = childOf<QAbstractButton>(window, name);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    static QString counter(QWidget *wizard)
+    {
+        return childOf<QLabel>(wizard, QStringLiteral("lblQNo"))->text();
+    }
+    static void choose(QWidget *wizard, const QString &answer)
+    {
+        const int index = answer == Yes ? 0 : answer == No ? 1 : 2;
+        click(wizard, QStringLiteral("optAnswer_%1").arg(index));
+    }
+    static QString shownAnswer(QWidget *wizard)
+    {
+        for (int index = 0; index < 3; ++index) {
+            auto *option = childOf<QRadioButton>(wizard, QStringLiteral("optAnswer_%1").arg(index));
+            if (option->isChecked())
+                return option->text();
+        }
+        return QString();
+    }
+
+    // "Test Yourself Now" in the welcome window: the window goes, the wizard comes.
+    void startTest()
+    {
+        QPointer<FrmMain> welcome = m_program->welcomeWindow();
+        QVERIFY(welcome && welcome->isVisible());
+        click(welcome, QStringLiteral("cmdTest"));
+        processDeletes();
+        QVERIFY2(!welcome, "the welcome window unloads");
+        QVERIFY(wizard());
+        QVERIFY(m_quits.isEmpty());
+        QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
+        for (const QString &answer : state().test.AnswerSheet)
+            QVERIFY2(answer.isEmpty(), "a new test starts on an empty answer sheet");
+    }
+
+    // Answers every question with want(position), going back on the way to change
+    // answers, and returns what the answer sheet must then hold.
+    AnswerSheet answerAll(const std::function<QString(int)> &want)
+    {
+        FrmQuestions *window = wizard();
+        AnswerSheet expected;
+        for (int position = 0; position < QuestionCount; ++position) {
+            choose(window, want(position));
+            click(window, QStringLiteral("cmdNext"));
+            expected[position] = want(position);
+            if (position == 10) {
+                // Back twice to position 9, change its answer; Next records the change
+                // at 9 and, with the selection left as it is, at 10 too.
+                click(window, QStringLiteral("cmdBack"));
+                click(window, QStringLiteral("cmdBack"));
+                [&] {
+                    QCOMPARE(counter(window), QStringLiteral("Question No. 10 of 54"));
+                    QCOMPARE(shownAnswer(window), expected[9]);
+                }();
+                const QString changed = expected[9] == Yes ? MayBe : Yes;
+                choose(window, changed);
+                click(window, QStringLiteral("cmdNext"));
+                click(window, QStringLiteral("cmdNext"));
+                expected[9] = changed;
+                expected[10] = changed;
+            }
+        }
+        // After the last answer: Back to it, change it, and confirm again.
+        click(window, QStringLiteral("cmdBack"));
+        [&] {
+            QCOMPARE(counter(window), QStringLiteral("Question No. 54 of 54"));
+            QCOMPARE(shownAnswer(window), expected[53]);
+        }();
+        expected[53] = expected[53] == No ? MayBe : No;
+        choose(window, expected[53]);
+        click(window, QStringLiteral("cmdNext"));
+        return expected;
+    }
+
+    // The hand-over happened and the frame shows what scoring makes of the answers.
+    void checkResult(const AnswerSheet &answers)
+    {
+        processDeletes();
+        QVERIFY2(!wizard(), "the wizard closes after the hand-over");
+        QVERIFY(m_quits.isEmpty());
+        FrmMDI *frame = m_program->frame();
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
+        FrmResult *result = frame->resultWindow();
+        QVERIFY(result->isVisible());
+        QCOMPARE(result->pos(), QPoint(0, 0));
+
+        QCOMPARE(state().test.AnswerSheet, answers);
+        ProgramState scored;
+        scored.test.QuestionOrder = state().test.QuestionOrder;
+        scored.test.AnswerSheet = answers;
+        ScoreAnswers(scored);
+        const ResultCaptionTexts captions = ResultCaptions(scored);
+        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonality"))->text(),
+                 captions.personality);
+        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonalityDesc"))->text(),
+                 captions.personalityDescription);
+        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
+        QCOMPARE(result->personalityDescription(), captions.personalityDescription);
+        TextSink report;
+        WriteResultReport(scored, report);
+        QCOMPARE(result->reportBox()->plainTextCrlf(), report.text);
+        QVERIFY(report.text.contains(scored.result.DominantType));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_quits.clear();
+        m_program = new Program([this](int status) { m_quits.append(status); });
+        QVERIFY(m_program->StartProgram());
+        QVERIFY(QTest::qWaitForWindowActive(m_program->welcomeWindow()));
+    }
+
+    void cleanup()
+    {
+        if (FrmQuestions *open = wizard()) {
+            open->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete open;
+        }
+        delete m_program;
+        m_program = nullptr;
+        processDeletes();
+        const QStringList leaked = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+    }
+
+    void twoFullTestsWithStartAgain()
+    {
+        startTest();
+        const auto firstOrder = state().test.QuestionOrder;
+        // By bank question: the keyed answer for most, the opposite for every third,
+        // "May Be" for every fifth.
+        const AnswerSheet first = answerAll([this](int position) {
+            const int bank = state().test.QuestionOrder[position];
+            if (bank % 5 == 0)
+                return MayBe;
+            const QString keyed = QuestionBank::keyedAnswer(bank);
+            return bank % 3 == 0 ? (keyed == Yes ? No : Yes) : keyed;
+        });
+        QCOMPARE(counter(wizard()), QStringLiteral("Question No. 54 of 54"));
+        click(wizard(), QStringLiteral("cmdNext"));
+        checkResult(first);
+        if (QTest::currentTestFailed())
+            return;
+
+        QPointer<FrmMDI> firstFrame = m_program->frame();
+        QPointer<FrmResult> firstResult = firstFrame->resultWindow();
+        click(firstFrame, QStringLiteral("cmdStart"));
+        processDeletes();
+        QVERIFY2(!firstFrame && !firstResult, "Start Again closes the frame and its result");
+        QVERIFY(m_quits.isEmpty());
+        FrmMain *welcome = m_program->welcomeWindow();
+        QVERIFY(welcome && welcome->isVisible());
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMain")});
+        auto *band = childOf(welcome, QStringLiteral("Frame5"));
+        auto *cobrand = childOf(welcome, QStringLiteral("lblCobrand"));
+        QCOMPARE(band->childAt(cobrand->geometry().center()), cobrand);
+        QCOMPARE(state().test.AnswerSheet, first);
+
+        startTest();
+        QVERIFY2(state().test.QuestionOrder != firstOrder, "a new test has a new order");
+        // The second test by position, ending through File > Next.
+        const AnswerSheet second = answerAll([](int position) {
+            return position % 7 == 0 ? MayBe : position % 2 == 0 ? No : Yes;
+        });
+        childOf<QAction>(wizard(), QStringLiteral("mnuNext"))->trigger();
+        checkResult(second);
+        QVERIFY(m_program->frame() && m_program->frame() != firstFrame.data());
+        QVERIFY(!m_program->hasEnded());
+    }
+
+    void closingTheWizardAtQuestion10EndsTheProgram()
+    {
+        startTest();
+        for (int next = 0; next < 9; ++next)
+            click(wizard(), QStringLiteral("cmdNext"));
+        QCOMPARE(counter(wizard()), QStringLiteral("Question No. 10 of 54"));
+        QVERIFY(wizard()->close());
+        processDeletes();
+        QCOMPARE(m_quits, QList<int>{0});
+        QVERIFY(m_program->hasEnded());
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+    }
+
+    void welcomeWindowCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << "cmdNav_1";
+        QTest::newRow("File > Exit") << "mnuExit";
+        QTest::newRow("close box") << "";
+    }
+    void welcomeWindowCloses()
+    {
+        QFETCH(QString, how);
+        FrmMain *welcome = m_program->welcomeWindow();
+        if (how == QStringLiteral("cmdNav_1"))
+            click(welcome, how);
+        else if (how == QStringLiteral("mnuExit"))
+            childOf<QAction>(welcome, how)->trigger();
+        else
+            QVERIFY(welcome->close());
+        processDeletes();
+        QCOMPARE(m_quits, QList<int>{0});
+        QVERIFY(m_program->hasEnded());
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+    }
+
+    void welcomePageKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pageKey");
+        QTest::newRow("Label61") << "Label61"
+                                 << "home-page";
+        QTest::newRow("Command3") << "Command3"
+                                  << "donate";
+        QTest::newRow("mnuOnline") << "mnuOnline"
+                                   << "help-web-page";
+        QTest::newRow("mnuVisit") << "mnuVisit"
+                                  << "home-page";
+        QTest::newRow("mnuUpdate") << "mnuUpdate"
+                                   << "download-web-page";
+        QTest::newRow("mnuDonate") << "mnuDonate"
+                                   << "donate";
+    }
+    void welcomePageKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pageKey);
+        FrmMain *welcome = m_program->welcomeWindow();
+        UrlCatcher catcher;
+        if (auto *entry = welcome->findChild<QAction *>(name)) {
+            auto *bar = welcome->findChild<QMenuBar *>();
+            if (bar->actions().contains(entry))
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+            else
+                entry->trigger();
+        } else {
+            QTest::mouseClick(childOf(welcome, name), Qt::LeftButton);
+        }
+        QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
+        QVERIFY(welcome->isVisible());
+        QVERIFY(m_quits.isEmpty());
+    }
+
+    void theOfferInFrontOpensItsPage()
+    {
+        // Start-up rotated the offers: whichever is seen takes the click.
+        FrmMain *welcome = m_program->welcomeWindow();
+        auto *band = childOf(welcome, QStringLiteral("Frame5"));
+        QWidget *front =
+            band->childAt(childOf(welcome, QStringLiteral("lblCobrand"))->geometry().center());
+        QVERIFY(front);
+        UrlCatcher catcher;
+        QTest::mouseClick(front, Qt::LeftButton);
+        QCOMPARE(catcher.pageKeys(), QStringList{front->objectName() == QStringLiteral("lblCobrand")
+                                                     ? QStringLiteral("co-brand")
+                                                     : QStringLiteral("fully-branded")});
+    }
+
+    void aboutBoxFromTheWelcomeWindowAndTheWizard()
+    {
+        {
+            ModalCloser closer([](QWidget *dialog) { dialog->close(); });
+            childOf<QAction>(m_program->welcomeWindow(), QStringLiteral("mnuAbout"))->trigger();
+            QVERIFY(closer.dialogSeen());
+            QCOMPARE(closer.title(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+        }
+        startTest();
+        {
+            ModalCloser closer([](QWidget *dialog) { dialog->close(); });
+            childOf<QAction>(wizard(), QStringLiteral("mnuAbout"))->trigger();
+            QVERIFY(closer.dialogSeen());
+        }
+        processDeletes();
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmQuestions")});
+        QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
+        QVERIFY(m_quits.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
