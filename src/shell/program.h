@@ -7,9 +7,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class FrmMDI;
 class FrmMain;
+class QLockFile;
 
 // The program's run: start-up with the single-instance rule, the shell's windows
 // and the end of the program. Owns the program-wide state.
@@ -44,7 +46,24 @@ Q_SIGNALS:
     void ended();
 
 private:
+    friend class FrmMDI;
+
+    // The frame reports its own close; a close by StartAgain does not end the program.
+    void frameClosed(FrmMDI *frame, bool endsProgram);
+    void endProgramFrom(QWidget *closing);
+
+    bool takeInstanceLock();
+    void showAlreadyRunning();
+    void showWelcomeWindow();
+    FrmMDI *loadFrame();
+    void closeOpenWindows(QWidget *closing);
+    static void syncSettings();
+
     ProgramState m_state;
     Quit m_quit;
     bool m_ended = false;
+    bool m_ending = false;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    QPointer<FrmMDI> m_frame;
+    QPointer<FrmMain> m_welcome;
 };

@@ -1,0 +1,325 @@
+#include "shell/frmmdi.h"
+
+#include "engine/twips.h"
+#include "output/frmsave.h"
+#include "output/richtextbox.h"
+#include "screens/frmresult.h"
+#include "shell/program.h"
+#include "web/formstyle.h"
+#include "web/linklabel.h"
+#include "web/programicon.h"
+#include "web/webpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const int ButtonWidth = 1290;
+// Gap between the buttons and from the frame's right edge.
+const int ButtonGap = 300;
+
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *band, int top,
+                        int height, bool bold)
+{
+    auto *button = new QPushButton(caption, band);
+    button->setObjectName(name);
+    button->setFont(FormStyle::font(8.25, bold));
+    button->setGeometry(Twips::rect(0, top, ButtonWidth, height));
+    return button;
+}
+
+void setLeft(QWidget *widget, int leftTwips)
+{
+    widget->move(Twips::toPixels(leftTwips), widget->y());
+}
+
+QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    return entry;
+}
+
+void addSeparator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+} // namespace
+
+FrmMDI::FrmMDI(Program &program) : m_program(program)
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowIcon(ProgramIcon());
+    setFont(FormStyle::font(8.25));
+
+    buildBands();
+    buildButtons();
+    buildLinks();
+    buildMenus();
+    placeRestoredGeometry();
+}
+
+FrmMDI::~FrmMDI() = default;
+
+void FrmMDI::buildBands()
+{
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_picTop = new QWidget(client);
+    m_picTop->setObjectName(QStringLiteral("picTop"));
+    m_picTop->setFixedHeight(Twips::toPixels(1005));
+    FormStyle::paintBackground(m_picTop, FormStyle::Orange);
+
+    m_documentArea = new QMdiArea(client);
+    m_documentArea->setObjectName(QStringLiteral("mdiArea"));
+    // The result window's height follows the area's, so the area's own resizes count too.
+    m_documentArea->viewport()->installEventFilter(this);
+
+    m_picBottom = new QWidget(client);
+    m_picBottom->setObjectName(QStringLiteral("picBottom"));
+    m_picBottom->setFixedHeight(Twips::toPixels(645));
+    FormStyle::paintBackground(m_picBottom, FormStyle::Orange);
+
+    layout->addWidget(m_picTop);
+    layout->addWidget(m_documentArea, 1);
+    layout->addWidget(m_picBottom);
+    setCentralWidget(client);
+}
+
+void FrmMDI::buildButtons()
+{
+    m_cmdSave =
+        makeButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"), m_picTop, 90, 765, false);
+    m_cmdStart = makeButton(QStringLiteral("cmdStart"), QStringLiteral("&Start Again"), m_picTop,
+                            90, 375, false);
+    m_cmdDonate = makeButton(QStringLiteral("cmdDonate"), QStringLiteral("&Donate"), m_picTop, 510,
+                             375, true);
+    m_cmdExit =
+        makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), m_picBottom, 60, 465, false);
+
+    connect(m_cmdSave, &QPushButton::clicked, this, &FrmMDI::saveResult);
+    connect(m_cmdStart, &QPushButton::clicked, this, &FrmMDI::startAgain);
+    connect(m_cmdDonate, &QPushButton::clicked, this,
+            [] { OpenWebPage(QStringLiteral("donate")); });
+    // The button runs the menu entry, so both take one path.
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] { m_mnuExit->trigger(); });
+}
+
+void FrmMDI::buildLinks()
+{
+    const auto makeLink = [this](const QString &name, const QString &caption,
+                                 const QString &pageKey) {
+        auto *label = new LinkLabel(caption, m_picBottom);
+        label->setObjectName(name);
+        label->setGeometry(Twips::rect(0, 0, 7785, 615));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont font = FormStyle::font(8.25, true);
+        font.setUnderline(true);
+        label->setFont(font);
+        // Blue on the ordinary control background, not on the band's orange.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, FormStyle::LinkBlue);
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        label->opensPage(pageKey);
+        return label;
+    };
+    m_lblCobrand = makeLink(
+        QStringLiteral("lblCobrand"),
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
+                       "your site. Put your site's name &&  link here. See \"Help\" for "
+                       "details.    Click Here for more info on co-branding."),
+        QStringLiteral("co-brand"));
+    m_lblFullBrand = makeLink(
+        QStringLiteral("lblFullBrand"),
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                       "money online. Get this software fully branded for your website. Click "
+                       "here for more details."),
+        QStringLiteral("fully-branded"));
+    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked.
+    m_lblFullBrand->raise();
+}
+
+void FrmMDI::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    connect(addEntry(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As")),
+            &QAction::triggered, this, &FrmMDI::saveResult);
+    addSeparator(file, QStringLiteral("mnuFileSep1"));
+    connect(addEntry(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again")),
+            &QAction::triggered, this, &FrmMDI::startAgain);
+    addSeparator(file, QStringLiteral("mnuFileSep2"));
+    m_mnuExit = addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    connect(m_mnuExit, &QAction::triggered, this, &FrmMDI::ExitFrame);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    const auto addPageEntry = [help](const QString &name, const QString &caption,
+                                     const QString &pageKey) {
+        connect(addEntry(help, name, caption), &QAction::triggered, help,
+                [pageKey] { OpenWebPage(pageKey); });
+    };
+    addPageEntry(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                 QStringLiteral("help-web-page"));
+    addPageEntry(QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                 QStringLiteral("home-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep1"));
+    addPageEntry(QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
+                 QStringLiteral("download-web-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, &FrmMDI::showAbout);
+
+    QAction *donate = menuBar()->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(donate, &QAction::triggered, this, [] { OpenWebPage(QStringLiteral("donate")); });
+
+    // Shown greyed and never enabled: the user can never choose it.
+    QAction *makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setEnabled(false);
+}
+
+void FrmMDI::placeRestoredGeometry()
+{
+    // The size and place the frame returns to when restored from maximised.
+    resize(Twips::size(9135, 3195));
+    if (const QScreen *screen = QApplication::primaryScreen()) {
+        QRect restored = geometry();
+        restored.moveCenter(screen->availableGeometry().center());
+        move(restored.topLeft());
+    }
+}
+
+FrmResult *FrmMDI::resultWindow()
+{
+    if (!m_result) {
+        m_result = new FrmResult;
+        m_documentArea->addSubWindow(m_result);
+    }
+    return m_result;
+}
+
+void FrmMDI::showFrame()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+    ArrangeFrame();
+    activated();
+}
+
+void FrmMDI::closeForStartAgain()
+{
+    m_startingAgain = true;
+    close();
+}
+
+void FrmMDI::ArrangeFrame()
+{
+    arrangeResultHeight();
+    arrangeButtons();
+}
+
+void FrmMDI::arrangeResultHeight()
+{
+    // A minimised frame has no document area to fill; its heights stay as they are.
+    if (!m_result || isMinimized())
+        return;
+    // What remains of the frame's height after the title bar, the menu bar, the borders
+    // and both bands is exactly the document area.
+    const int height = m_documentArea->viewport()->height();
+    if (height < 0)
+        return;
+    m_result->applyFrameHeight(height);
+}
+
+void FrmMDI::arrangeButtons()
+{
+    // Measured on the frame's outer width; a very narrow frame gives negative Lefts,
+    // which slide the buttons off the left edge.
+    const int frameWidth = Twips::fromPixels(frameGeometry().width());
+    const int exitLeft = frameWidth - ButtonWidth - ButtonGap;
+    const int startLeft = frameWidth - ButtonWidth - ButtonGap;
+    const int saveLeft = startLeft - ButtonWidth - ButtonGap;
+    const int donateLeft = frameWidth - ButtonWidth - ButtonGap;
+    setLeft(m_cmdExit, exitLeft);
+    setLeft(m_cmdStart, startLeft);
+    setLeft(m_cmdSave, saveLeft);
+    setLeft(m_cmdDonate, donateLeft);
+}
+
+void FrmMDI::activated()
+{
+    if (m_result)
+        m_result->reportBox()->setSelectionStart(0);
+}
+
+void FrmMDI::ExitFrame()
+{
+    close();
+}
+
+void FrmMDI::saveResult()
+{
+    if (!m_result)
+        return;
+    QPointer<FrmMDI> self(this);
+    auto *document = new FrmSave(m_program.state(), m_result->personalityDescription(), this);
+    document->setAttribute(Qt::WA_DeleteOnClose);
+    document->exec();
+    if (self)
+        activated();
+}
+
+void FrmMDI::showAbout()
+{
+    QPointer<FrmMDI> self(this);
+    m_program.showAbout(this);
+    if (self)
+        activated();
+}
+
+void FrmMDI::startAgain()
+{
+    m_program.StartAgain();
+}
+
+void FrmMDI::closeEvent(QCloseEvent *event)
+{
+    // The result window goes first, with its own closing handling.
+    m_documentArea->closeAllSubWindows();
+    event->accept();
+    m_program.frameClosed(this, !m_startingAgain);
+}
+
+void FrmMDI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    ArrangeFrame();
+}
+
+bool FrmMDI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_documentArea->viewport() && event->type() == QEvent::Resize)
+        arrangeResultHeight();
+    return QMainWindow::eventFilter(watched, event);
+}
