@@ -36,4 +36,10 @@ public:
 
     // Prints the whole content (regardless of selection) on the printer.
     void printAll(QPrinter *printer) const;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    int lastPosition() const;
 };

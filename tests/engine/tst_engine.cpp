@@ -1,18 +1,721 @@
 #include "engine/programstate.h"
+#include "engine/resulttexts.h"
+#include "engine/richtextsink.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Tallies = QList<double>;
+using Order = std::array<qint16, QuestionCount>;
+
+const QString Crlf = u"\r\n"_s;
+const QString Balanced = u"Balanced"_s;
+
+// Keyed answers of questions 1..54, Y for "Yes" and N for "No".
+constexpr QStringView KeyedAnswers = u"YNNYNYYNYYNYNYYNNYYNYYNYNYYNYYYNYNYNYNYNYNYNYYNYYNYYYN";
+
+QString keyOf(int bankIndex)
+{
+    return KeyedAnswers[bankIndex] == u'Y' ? u"Yes"_s : u"No"_s;
+}
+
+QString oppositeOf(int bankIndex)
+{
+    return KeyedAnswers[bankIndex] == u'Y' ? u"No"_s : u"Yes"_s;
+}
+
+const QString Perfectionist = u"The Perfectionist"_s;
+const QString Helper = u"The Helper"_s;
+const QString Performer = u"The Performer"_s;
+const QString Romantic = u"The Romantic"_s;
+const QString Observer = u"The Observer"_s;
+const QString Trooper = u"The Trooper"_s;
+const QString Epicure = u"The Epicure"_s;
+const QString Protector = u"The Protector"_s;
+const QString Mediator = u"The Mediator"_s;
+
+const QString PerfectionistText =
+    u"You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals."_s;
+const QString HelperText =
+    u"You like being associated with humans. You are always ready to help others. You possess a high level of feeling of importance. You desire to be loved by all. At the same time your basic fear is being unloved. You are highly emotionally expressive. You are supportive and care for people. You reclaim your sense of humility in service to a higher will. You go an extra mile to help others in need. You do your duty expecting nothing in return. You are generous but may be possessive."_s;
+const QString PerformerText =
+    u"These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills."_s;
+const QString RomanticText =
+    u"You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts."_s;
+const QString ObserverText =
+    u"In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated."_s;
+const QString ProtectorText =
+    u"You believe in fair dealing, supremacy and influence. You fear being mortified, controlled, powerless or defenseless. Your goal of life is to repossess your intellect of virtue in order to concede a higher truth. You hate being controlled and make your own decisions. You are strong willed, practical and blunt. You maybe be dominating and always believe in having your way. You do not shy away from confrontations. You can be generous and caring."_s;
+const QString MediatorText =
+    u"You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company."_s;
+const QString WingExplanationText =
+    u"The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person."_s;
+
+// A fixed shuffle in which no question sits at its own bank index, so a mix-up of
+// position and bank index shows.
+Order shuffledOrder()
+{
+    Order order{};
+    for (int position = 0; position < QuestionCount; ++position)
+        order[position] = static_cast<qint16>((position * 5 + 7) % QuestionCount);
+    return order;
+}
+
+// Answers by bank index that give each type the wanted tally: whole points as keyed
+// answers, a half point as "May Be", the rest answered against the key.
+QStringList sheetForTallies(const Tallies &tallies)
+{
+    QStringList sheet;
+    for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex) {
+        const double tally = tallies[bankIndex / 6];
+        const int within = bankIndex % 6;
+        const int whole = static_cast<int>(std::floor(tally));
+        if (within < whole)
+            sheet.append(keyOf(bankIndex));
+        else if (within == whole && tally > whole)
+            sheet.append(u"May Be"_s);
+        else
+            sheet.append(oppositeOf(bankIndex));
+    }
+    return sheet;
+}
+
+QStringList uniformSheet(const std::function<QString(int)> &answerTo)
+{
+    QStringList sheet;
+    for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex)
+        sheet.append(answerTo(bankIndex));
+    return sheet;
+}
+
+QStringList singleAnswerSheet(int bankIndex, const QString &answer)
+{
+    QStringList sheet(QuestionCount);
+    sheet[bankIndex] = answer;
+    return sheet;
+}
+
+// Records each answer at the position where the state's order shows its question.
+void fillSheet(TestState &test, const QStringList &answersByBank)
+{
+    for (int position = 0; position < QuestionCount; ++position)
+        test.recordAnswer(position, answersByBank[test.QuestionOrder[position]]);
+}
+
+void prepareShuffled(ProgramState &state, const QStringList &answersByBank)
+{
+    state.test.QuestionOrder = shuffledOrder();
+    fillSheet(state.test, answersByBank);
+}
+
+Tallies talliesOf(const TestResult &result)
+{
+    return Tallies(result.TypeTally.begin(), result.TypeTally.end());
+}
+
+Tallies uniformTallies(double value)
+{
+    return Tallies(TypeCount, value);
+}
+
+Tallies singleTally(int type, double value)
+{
+    Tallies tallies(TypeCount, 0.0);
+    tallies[type - 1] = value;
+    return tallies;
+}
+
+bool isPermutation(const Order &order)
+{
+    Order sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    Order expected{};
+    std::iota(expected.begin(), expected.end(), qint16(0));
+    return sorted == expected;
+}
+
+// Records what a report writes, one entry per inserted text, with the style in force.
+class RecordingSink : public RichTextSink
+{
+public:
+    void setInsertionStyle(bool bold, Rgb colour) override
+    {
+        m_bold = bold;
+        m_colour = colour;
+    }
+    void insertText(const QString &text) override { runs.append(describe(m_bold, m_colour, text)); }
+
+    static QString describe(bool bold, Rgb colour, const QString &text)
+    {
+        return u"%1 %2,%3,%4 [%5]"_s.arg(bold ? u"bold"_s : u"plain"_s)
+            .arg(colour.red)
+            .arg(colour.green)
+            .arg(colour.blue)
+            .arg(text);
+    }
+
+    QStringList runs;
+
+private:
+    bool m_bold = false;
+    Rgb m_colour{-1, -1, -1};
+};
+
+QString bold(Rgb colour, const QString &text)
+{
+    return RecordingSink::describe(true, colour, text);
+}
+
+QString plain(Rgb colour, const QString &text)
+{
+    return RecordingSink::describe(false, colour, text);
+}
+
+// Everything the report inserts: the concatenated texts of the runs.
+QString reportText(const ProgramState &state)
+{
+    struct TextSink : RichTextSink
+    {
+        QString text;
+        void setInsertionStyle(bool, Rgb) override {}
+        void insertText(const QString &inserted) override { text += inserted; }
+    } sink;
+    WriteResultReport(state, sink);
+    return sink.text;
+}
+
+} // namespace
 
 class TestEngine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void smoke()
-    {
-        ProgramState state;
-        BeginNewTest(state);
-        QCOMPARE(state.test.QuestionOrder.size(), std::size_t(54));
-    }
+    void questionBankTextsAndKeys();
+    void catalogueNamesAreExact();
+
+    void drawGivesPermutationEveryTime();
+    void drawClearsWhatPreviousTestLeft();
+    void consecutiveTestsDiffer();
+    void eventsProcessedBeforeEveryDraw();
+
+    void positionMapsToBankQuestion();
+    void scoring_data();
+    void scoring();
+    void answerTextsAreExact_data();
+    void answerTextsAreExact();
+    void round16_data();
+    void round16();
+    void chartPercent_data();
+    void chartPercent();
+    void balancedRunKeepsEarlierWingDescription();
+
+    void captions_data();
+    void captions();
+    void report_data();
+    void report();
+    void reportPlainTextLines();
 };
+
+void TestEngine::questionBankTextsAndKeys()
+{
+    for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex)
+        QCOMPARE(QuestionBank::keyedAnswer(bankIndex), keyOf(bankIndex));
+    QCOMPARE(QuestionBank::questionText(0), u"Are you a perfectionist?"_s);
+    QCOMPARE(QuestionBank::questionText(19), u"Do you believe that true love doesn't exist?"_s);
+    QCOMPARE(QuestionBank::questionText(35), u"Can you face others' anger?"_s);
+    QCOMPARE(QuestionBank::questionText(48),
+             u"Do you fear getting separated from my beloved ones?"_s);
+    QCOMPARE(QuestionBank::questionText(53),
+             u"Do you feel stubbornness increases rather than solve problems?"_s);
+}
+
+void TestEngine::catalogueNamesAreExact()
+{
+    const TypeCatalogue catalogue;
+    const QStringList names{Perfectionist, Helper,  Performer, Romantic, Observer,
+                            Trooper,       Epicure, Protector, Mediator};
+    for (int slot = 0; slot < TypeCount; ++slot) {
+        QCOMPARE(catalogue.TypeName(slot), names[slot]);
+        QCOMPARE(catalogue.slotOf(names[slot]), slot);
+    }
+    QCOMPARE(catalogue.TypeDescription(3), RomanticText);
+    QVERIFY(catalogue.TypeDescription(3).contains(u"as well.  The negative"_s));
+    QCOMPARE(catalogue.descriptionOf(Mediator), MediatorText);
+    QCOMPARE(catalogue.descriptionOf(u"The mediator"_s), QString());
+    QCOMPARE(catalogue.slotOf(u"The Mediator "_s), -1);
+    QCOMPARE(WingExplanation(), WingExplanationText);
+}
+
+void TestEngine::drawGivesPermutationEveryTime()
+{
+    ProgramState state;
+    for (int run = 0; run < 300; ++run) {
+        BeginNewTest(state);
+        QVERIFY2(isPermutation(state.test.QuestionOrder), qPrintable(u"run %1"_s.arg(run)));
+    }
+}
+
+void TestEngine::drawClearsWhatPreviousTestLeft()
+{
+    ProgramState state;
+    QVERIFY(std::all_of(state.test.QuestionOrder.begin(), state.test.QuestionOrder.end(),
+                        [](qint16 entry) { return entry == 0; }));
+    QVERIFY(std::all_of(state.test.AnswerSheet.begin(), state.test.AnswerSheet.end(),
+                        [](const QString &answer) { return answer.isEmpty(); }));
+
+    BeginNewTest(state);
+    fillSheet(state.test, uniformSheet([](int bankIndex) {
+                  return bankIndex % 3 == 0 ? u"May Be"_s : keyOf(bankIndex);
+              }));
+    ScoreAnswers(state);
+    ScoreAnswers(state); // a second scoring adds on top of the first
+    QVERIFY(talliesOf(state.result) != uniformTallies(0.0));
+
+    BeginNewTest(state);
+    QVERIFY(isPermutation(state.test.QuestionOrder));
+    for (int position = 0; position < QuestionCount; ++position)
+        QCOMPARE(state.test.answerAt(position), QString());
+    QCOMPARE(talliesOf(state.result), uniformTallies(0.0));
+}
+
+void TestEngine::consecutiveTestsDiffer()
+{
+    ProgramState state;
+    for (int pair = 0; pair < 20; ++pair) {
+        BeginNewTest(state);
+        const Order first = state.test.QuestionOrder;
+        BeginNewTest(state);
+        QVERIFY2(state.test.QuestionOrder != first, qPrintable(u"pair %1"_s.arg(pair)));
+    }
+}
+
+// Each callback looks ahead in a copy of the generator: the value it sees next must be
+// the one drawn right after it, and replaying those values through the draw rule
+// (1..54, redrawn while present, 54 becoming bank index 0) must give the final order.
+void TestEngine::eventsProcessedBeforeEveryDraw()
+{
+    ProgramState state;
+    QList<double> drawAfterCallback;
+    std::optional<double> secondAhead;
+    int callbacksOffByOne = 0;
+    BeginNewTest(state, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
+        RandomSource ahead = state.random;
+        const double next = ahead.next();
+        if (secondAhead && *secondAhead != next)
+            ++callbacksOffByOne;
+        drawAfterCallback.append(next);
+        secondAhead = ahead.next();
+    });
+    QCOMPARE(callbacksOffByOne, 0);
+    RandomSource after = state.random;
+    QVERIFY2(secondAhead && after.next() == *secondAhead, "one draw follows the last callback");
+
+    Order replayed{};
+    int filled = 0;
+    for (const double u : drawAfterCallback) {
+        QVERIFY2(filled < QuestionCount, "a callback without a draw for it");
+        const auto drawn = static_cast<qint16>(std::floor(u * 54 + 1));
+        if (std::find(replayed.begin(), replayed.end(), drawn) == replayed.end())
+            replayed[filled++] = drawn;
+    }
+    QCOMPARE(filled, QuestionCount);
+    *std::find(replayed.begin(), replayed.end(), qint16(54)) = 0;
+    QVERIFY(replayed == state.test.QuestionOrder);
+    QVERIFY(drawAfterCallback.size() > QuestionCount);
+}
+
+void TestEngine::positionMapsToBankQuestion()
+{
+    ProgramState state;
+    Order order{17, 3};
+    qint16 next = 0;
+    for (int position = 2; position < QuestionCount; ++position) {
+        while (next == 17 || next == 3)
+            ++next;
+        order[position] = next++;
+    }
+    QVERIFY(isPermutation(order));
+    state.test.QuestionOrder = order;
+    QCOMPARE(state.test.questionAt(0),
+             u"Do you believe there is a need to keep changing your image with your role?"_s);
+    QCOMPARE(state.test.questionAt(1), u"Do you have good organizational skills?"_s);
+
+    // Read by position instead of bank index, both answers would score for type 1.
+    state.test.recordAnswer(0, u"Yes"_s);
+    state.test.recordAnswer(1, u"No"_s);
+    QCOMPARE(state.test.answerAt(0), u"Yes"_s);
+    ScoreAnswers(state);
+    QCOMPARE(talliesOf(state.result), singleTally(3, 1.0));
+}
+
+void TestEngine::scoring_data()
+{
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<Tallies>("tallies");
+    QTest::addColumn<int>("topScore");
+    QTest::addColumn<QString>("dominant");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("leftScore");
+    QTest::addColumn<int>("rightScore");
+    QTest::addColumn<QString>("wing");
+
+    const auto byTallies = [](const char *name, const Tallies &tallies, int top,
+                              const QString &dominant, const QString &left, const QString &right,
+                              int leftScore, int rightScore, const QString &wing) {
+        QTest::newRow(name) << sheetForTallies(tallies) << tallies << top << dominant << left
+                            << right << leftScore << rightScore << wing;
+    };
+
+    QTest::newRow("every answer keyed: all 6, last of nine ties")
+        << uniformSheet(keyOf) << uniformTallies(6) << 6 << Mediator << Protector << Perfectionist
+        << 6 << 6 << Balanced;
+    QTest::newRow("every answer May Be: all 3")
+        << uniformSheet([](int) { return u"May Be"_s; }) << uniformTallies(3) << 3 << Mediator
+        << Protector << Perfectionist << 3 << 3 << Balanced;
+    QTest::newRow("every answer against its key: all 0")
+        << uniformSheet(oppositeOf) << uniformTallies(0) << 0 << Mediator << Protector
+        << Perfectionist << 0 << 0 << Balanced;
+
+    byTallies("4.5 then 4: type 2 passes the rounded top score",
+              {4.5, 4, 3, 2, 1, 0.5, 0, 1.5, 2.5}, 4, Helper, Perfectionist, Performer, 4, 3,
+              Perfectionist);
+    byTallies("5.5 and 5.5: 5.5 fails against 6, type 1 stays", {5.5, 5.5, 1, 0, 0, 0, 0, 0, 2}, 6,
+              Perfectionist, Mediator, Helper, 2, 6, Helper);
+    byTallies("dominant 1: wing between 9 and 2", {6, 3, 0, 0, 0, 0, 0, 5, 4}, 6, Perfectionist,
+              Mediator, Helper, 4, 3, Mediator);
+    byTallies("dominant 9: wing between 8 and 1", {2, 0, 0, 0, 0, 0, 0, 1, 5}, 5, Mediator,
+              Protector, Perfectionist, 1, 2, Perfectionist);
+    byTallies("neighbours 5.5 and 5: 6 against 5", {1, 1, 1, 5.5, 6, 5, 0, 0, 0}, 6, Observer,
+              Romantic, Trooper, 6, 5, Romantic);
+    byTallies("neighbours 2.5 and 2: both 2, balanced", {0, 2.5, 5, 2, 0, 0, 0, 0, 0}, 5, Performer,
+              Helper, Romantic, 2, 2, Balanced);
+    byTallies("neighbours 4.5 and 4: both 4, balanced", {0, 0, 0, 0, 0, 4.5, 6, 4, 0}, 6, Epicure,
+              Trooper, Protector, 4, 4, Balanced);
+    byTallies("neighbours 3.5 and 4: both 4, balanced", {0, 3.5, 6, 4, 0, 0, 0, 0, 0}, 6, Performer,
+              Helper, Romantic, 4, 4, Balanced);
+    byTallies("whole-number tie goes to the later type", {3, 0, 0, 3, 1, 2, 0, 0, 0}, 3, Romantic,
+              Performer, Observer, 0, 1, Observer);
+    byTallies("tie at 2.5 goes to the later type", {2.5, 0, 2.5, 1, 0, 0, 0, 0, 1}, 2, Performer,
+              Helper, Romantic, 0, 1, Romantic);
+    byTallies("tie at 3.5 stays with the earlier type", {0, 3.5, 1, 3.5, 0, 0, 0, 0, 0}, 4, Helper,
+              Perfectionist, Performer, 0, 1, Performer);
+
+    // Question 2 "Do you hate socializing?" is keyed "No" and counts for type 1.
+    QTest::newRow("No to a question keyed No adds 1")
+        << singleAnswerSheet(1, u"No"_s) << singleTally(1, 1) << 1 << Perfectionist << Mediator
+        << Helper << 0 << 0 << Balanced;
+    QTest::newRow("Yes to a question keyed No adds 0")
+        << singleAnswerSheet(1, u"Yes"_s) << uniformTallies(0) << 0 << Mediator << Protector
+        << Perfectionist << 0 << 0 << Balanced;
+    QTest::newRow("May Be to a question keyed No adds 0.5")
+        << singleAnswerSheet(1, u"May Be"_s) << singleTally(1, 0.5) << 0 << Mediator << Protector
+        << Perfectionist << 0 << 0 << Balanced;
+    QTest::newRow("empty answers add 0")
+        << QStringList(QuestionCount) << uniformTallies(0) << 0 << Mediator << Protector
+        << Perfectionist << 0 << 0 << Balanced;
+}
+
+void TestEngine::scoring()
+{
+    QFETCH(QStringList, sheet);
+    QFETCH(Tallies, tallies);
+    QFETCH(int, topScore);
+    QFETCH(QString, dominant);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(int, leftScore);
+    QFETCH(int, rightScore);
+    QFETCH(QString, wing);
+
+    ProgramState state;
+    prepareShuffled(state, sheet);
+    ScoreAnswers(state);
+    const TestResult &result = state.result;
+    const TypeCatalogue catalogue;
+
+    QCOMPARE(talliesOf(result), tallies);
+    QCOMPARE(int(result.TopScore), topScore);
+    QCOMPARE(result.DominantType, dominant);
+    QCOMPARE(result.LeftWingName, left);
+    QCOMPARE(result.RightWingName, right);
+    QCOMPARE(int(result.LeftWingScore), leftScore);
+    QCOMPARE(int(result.RightWingScore), rightScore);
+    QCOMPARE(result.WingName, wing);
+    if (wing == Balanced) {
+        QCOMPARE(result.WingDescription, QString());
+        QCOMPARE(result.BalancedLeftName, left);
+        QCOMPARE(result.BalancedLeftDescription, catalogue.descriptionOf(left));
+        QCOMPARE(result.BalancedRightName, right);
+        QCOMPARE(result.BalancedRightDescription, catalogue.descriptionOf(right));
+    } else {
+        QCOMPARE(result.WingDescription, catalogue.descriptionOf(wing));
+        QCOMPARE(result.BalancedLeftName, QString());
+        QCOMPARE(result.BalancedRightName, QString());
+    }
+}
+
+void TestEngine::answerTextsAreExact_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("points");
+
+    QTest::newRow("May Be") << u"May Be"_s << 0.5;
+    QTest::newRow("may be") << u"may be"_s << 0.0;
+    QTest::newRow("MAY BE") << u"MAY BE"_s << 0.0;
+    QTest::newRow("May be") << u"May be"_s << 0.0;
+    QTest::newRow("MayBe") << u"MayBe"_s << 0.0;
+    QTest::newRow("May  Be (two blanks)") << u"May  Be"_s << 0.0;
+    QTest::newRow("leading blank") << u" May Be"_s << 0.0;
+    QTest::newRow("trailing blank") << u"May Be "_s << 0.0;
+    QTest::newRow("Yes") << u"Yes"_s << 1.0;
+    QTest::newRow("yes") << u"yes"_s << 0.0;
+    QTest::newRow("YES") << u"YES"_s << 0.0;
+    QTest::newRow("Yes with trailing blank") << u"Yes "_s << 0.0;
+}
+
+// Question 41 "Do you often get frustrated?" is keyed "Yes" and counts for type 7.
+void TestEngine::answerTextsAreExact()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, points);
+
+    ProgramState state;
+    prepareShuffled(state, singleAnswerSheet(40, answer));
+    ScoreAnswers(state);
+    QCOMPARE(talliesOf(state.result), singleTally(7, points));
+}
+
+void TestEngine::round16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded");
+
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("0.5 to even 0") << 0.5 << 0;
+    QTest::newRow("1.5 to even 2") << 1.5 << 2;
+    QTest::newRow("2.5 to even 2") << 2.5 << 2;
+    QTest::newRow("3.5 to even 4") << 3.5 << 4;
+    QTest::newRow("4.5 to even 4") << 4.5 << 4;
+    QTest::newRow("5.5 to even 6") << 5.5 << 6;
+    QTest::newRow("6") << 6.0 << 6;
+    QTest::newRow("2.49") << 2.49 << 2;
+    QTest::newRow("2.51") << 2.51 << 3;
+    QTest::newRow("-0.5 to even 0") << -0.5 << 0;
+    QTest::newRow("-1.5 to even -2") << -1.5 << -2;
+    QTest::newRow("41.67") << 2.5 / 6 * 100 << 42;
+    QTest::newRow("100") << 100.0 << 100;
+}
+
+void TestEngine::round16()
+{
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+    QCOMPARE(int(Round16(value)), rounded);
+}
+
+void TestEngine::chartPercent_data()
+{
+    QTest::addColumn<double>("tally");
+    QTest::addColumn<int>("percent");
+
+    const QList<int> percents{0, 8, 17, 25, 33, 42, 50, 58, 67, 75, 83, 92, 100};
+    for (int half = 0; half < percents.size(); ++half) {
+        const double tally = half / 2.0;
+        QTest::addRow("%g", tally) << tally << percents[half];
+    }
+}
+
+void TestEngine::chartPercent()
+{
+    QFETCH(double, tally);
+    QFETCH(int, percent);
+    for (int type = 1; type <= TypeCount; ++type) {
+        TestResult result;
+        result.TypeTally.fill(99.0);
+        result.TypeTally[type - 1] = tally;
+        QCOMPARE(ChartPercent(result, type), percent);
+    }
+}
+
+void TestEngine::balancedRunKeepsEarlierWingDescription()
+{
+    ProgramState state;
+
+    BeginNewTest(state);
+    fillSheet(state.test, uniformSheet(keyOf));
+    ScoreAnswers(state);
+    QCOMPARE(state.result.WingName, Balanced);
+    QCOMPARE(state.result.WingDescription, QString()); // first test of the run
+
+    BeginNewTest(state);
+    fillSheet(state.test, sheetForTallies({4.5, 4, 3, 2, 1, 0.5, 0, 1.5, 2.5}));
+    ScoreAnswers(state);
+    QCOMPARE(state.result.WingName, Perfectionist);
+    QCOMPARE(state.result.WingDescription, PerfectionistText);
+    QCOMPARE(state.result.BalancedLeftName, Protector); // left over from the first test
+
+    BeginNewTest(state);
+    fillSheet(state.test, sheetForTallies({0, 2.5, 5, 2, 0, 0, 0, 0, 0}));
+    ScoreAnswers(state);
+    QCOMPARE(state.result.WingName, Balanced);
+    QCOMPARE(state.result.BalancedLeftName, Helper);
+    QCOMPARE(state.result.BalancedRightName, Romantic);
+    QCOMPARE(state.result.WingDescription, PerfectionistText);
+}
+
+void TestEngine::captions_data()
+{
+    QTest::addColumn<Tallies>("tallies");
+    QTest::addColumn<QString>("personality");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("wing");
+
+    QTest::newRow("The Observer with wing The Romantic")
+        << Tallies{1, 1, 1, 5.5, 6, 5, 0, 0, 0} << u"Your personality type is The Observer"_s
+        << ObserverText << u"Your Wing is The Romantic"_s;
+    QTest::newRow("The Performer balanced")
+        << Tallies{0, 2.5, 5, 2, 0, 0, 0, 0, 0} << u"Your personality type is The Performer"_s
+        << PerformerText << u"Your Wing is Balanced"_s;
+    QTest::newRow("The Romantic keeps the double blank")
+        << Tallies{0, 0, 3, 5, 1, 0, 0, 0, 0} << u"Your personality type is The Romantic"_s
+        << RomanticText << u"Your Wing is The Performer"_s;
+}
+
+void TestEngine::captions()
+{
+    QFETCH(Tallies, tallies);
+    QFETCH(QString, personality);
+    QFETCH(QString, description);
+    QFETCH(QString, wing);
+
+    ProgramState state;
+    prepareShuffled(state, sheetForTallies(tallies));
+    ScoreAnswers(state);
+    const ResultCaptionTexts captions = ResultCaptions(state);
+    QCOMPARE(captions.personality, personality);
+    QCOMPARE(captions.personalityDescription, description);
+    QCOMPARE(captions.wing, wing);
+    QCOMPARE(captions.wingDescription, QString());
+}
+
+void TestEngine::report_data()
+{
+    QTest::addColumn<Tallies>("tallies");
+    QTest::addColumn<QStringList>("leadingRuns");
+
+    const QString wingLine = bold(DarkBlue, WingExplanationText + Crlf + Crlf);
+    QTest::newRow("The Helper with wing The Performer")
+        << Tallies{1, 5, 4, 2, 0, 0, 0, 0, 0}
+        << QStringList{bold(HeadingCyan, u"Your Personality Type is The Helper\r\n"_s),
+                       plain(Black, HelperText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Your Wing is The Performer\r\n\r\n"_s),
+                       wingLine,
+                       plain(Black, PerformerText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Questions-Answers\r\n\r\n"_s)};
+    QTest::newRow("The Romantic with wing The Performer")
+        << Tallies{0, 0, 3, 5, 1, 0, 0, 0, 0}
+        << QStringList{bold(HeadingCyan, u"Your Personality Type is The Romantic\r\n"_s),
+                       plain(Black, RomanticText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Your Wing is The Performer\r\n\r\n"_s),
+                       wingLine,
+                       plain(Black, PerformerText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Questions-Answers\r\n\r\n"_s)};
+    QTest::newRow("dominant 1 balanced: The Mediator, then The Helper")
+        << Tallies{6, 2, 0, 0, 0, 0, 0, 0, 2}
+        << QStringList{bold(HeadingCyan, u"Your Personality Type is The Perfectionist\r\n"_s),
+                       plain(Black, PerfectionistText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Your Wing is Balanced\r\n\r\n"_s),
+                       wingLine,
+                       bold(HeadingCyan, u"The Mediator\r\n\r\n"_s),
+                       plain(Black, MediatorText + Crlf + Crlf),
+                       bold(HeadingCyan, u"The Helper\r\n\r\n"_s),
+                       plain(Black, HelperText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Questions-Answers\r\n\r\n"_s)};
+    QTest::newRow("dominant 9 balanced: The Protector, then The Perfectionist")
+        << Tallies{3, 0, 0, 0, 0, 0, 0, 3, 6}
+        << QStringList{bold(HeadingCyan, u"Your Personality Type is The Mediator\r\n"_s),
+                       plain(Black, MediatorText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Your Wing is Balanced\r\n\r\n"_s),
+                       wingLine,
+                       bold(HeadingCyan, u"The Protector\r\n\r\n"_s),
+                       plain(Black, ProtectorText + Crlf + Crlf),
+                       bold(HeadingCyan, u"The Perfectionist\r\n\r\n"_s),
+                       plain(Black, PerfectionistText + Crlf + Crlf),
+                       bold(HeadingCyan, u"Questions-Answers\r\n\r\n"_s)};
+}
+
+void TestEngine::report()
+{
+    QFETCH(Tallies, tallies);
+    QFETCH(QStringList, leadingRuns);
+
+    ProgramState state;
+    const QStringList sheet = sheetForTallies(tallies);
+    prepareShuffled(state, sheet);
+    ScoreAnswers(state);
+    RecordingSink sink;
+    WriteResultReport(state, sink);
+
+    QStringList expected = leadingRuns;
+    const Order order = shuffledOrder();
+    for (int position = 0; position < QuestionCount; ++position) {
+        expected.append(bold(Black, QuestionBank::questionText(order[position]) + Crlf));
+        expected.append(plain(Black, sheet[order[position]] + Crlf + Crlf));
+    }
+    QCOMPARE(sink.runs, expected);
+}
+
+// The example report read line by line: dominant The Helper, wing The Performer.
+void TestEngine::reportPlainTextLines()
+{
+    ProgramState state;
+    prepareShuffled(state, sheetForTallies({1, 5, 4, 2, 0, 0, 0, 0, 0}));
+    state.test.recordAnswer(2, u"May Be"_s);
+    ScoreAnswers(state);
+    QCOMPARE(state.result.DominantType, Helper);
+
+    const QString text = reportText(state);
+    QVERIFY(!text.startsWith(Crlf));
+    QVERIFY(text.endsWith(u"\r\n\r\n"_s));
+    QVERIFY(!text.endsWith(u"\r\n\r\n\r\n"_s));
+    QVERIFY(!text.contains(u"\n\r\n\r\n\r"_s));
+    QStringList lines = text.split(Crlf);
+    QCOMPARE(lines.takeLast(), QString()); // the text ends with a line end
+
+    QStringList expected{u"Your Personality Type is The Helper"_s,
+                         HelperText,
+                         QString(),
+                         u"Your Wing is The Performer"_s,
+                         QString(),
+                         WingExplanationText,
+                         QString(),
+                         PerformerText,
+                         QString(),
+                         u"Questions-Answers"_s,
+                         QString()};
+    // Order (position * 5 + 7) % 54: positions 0 to 3 show questions 8, 13, 18 and 23.
+    expected << u"Do you expect returns from others for your help?"_s << u"No"_s << QString();
+    expected << u"Do you accept failures easily?"_s << u"No"_s << QString();
+    expected << u"Do you believe there is a need to keep changing your image with your role?"_s
+             << u"May Be"_s << QString();
+    expected << u"Do you easily give up when you face obstacles in a relationship?"_s << u"Yes"_s
+             << QString();
+    const Order order = shuffledOrder();
+    for (int position = 4; position < QuestionCount; ++position)
+        expected << QuestionBank::questionText(order[position]) << state.test.answerAt(position)
+                 << QString();
+    QCOMPARE(lines, expected);
+}
 
 QTEST_GUILESS_MAIN(TestEngine)
 #include "tst_engine.moc"
