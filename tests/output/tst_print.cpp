@@ -151,7 +151,7 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     }
     QProcess pdftotext;
     pdftotext.start(u"pdftotext"_s, {jobs + u'/' + job, u"-"_s});
-    QVERIFY(pdftotext.waitForFinished(30000));
+    QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
 
