@@ -71,8 +71,9 @@ LinkLabel *offerLabel(const QString &name, const QString &caption, const QString
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     setTextColour(label, FormStyle::LinkBlue);
-    // Opaque, so that the offer behind does not show through the one in front.
-    label->setAutoFillBackground(true);
+    // Opaque, on the standard control colour, so that the offer behind does not show
+    // through the one in front.
+    FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Button));
     label->opensPage(pageKey);
     return label;
 }
