@@ -26,7 +26,7 @@ depends=$(field Depends)
 # dpkg-shlibdeps writes versioned dependencies on the packages that own the
 # linked libraries; a guessed list would lack the versions.
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6; do
-  grep -qE "(^|, )$lib \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks a computed '$lib (>= ...)': $depends"
+  sed 's/, /\n/g' <<<"$depends" | awk -v want="$lib (>= " 'index($0, want) == 1 { found = 1 } END { exit !found }' || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')

@@ -7,8 +7,9 @@
 set -euo pipefail
 build=$1 appid=$2 exe=$3
 shift 3
+source "$(dirname "$0")/program-run.sh"
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+trap 'stop_program; rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
@@ -40,21 +41,17 @@ for size in "$@"; do
 done
 
 # Start the program the way a launcher does with the entry: its Exec line,
-# found on PATH, in a fresh home. Still running after a few seconds means it
-# came up; its first run stores the reminder date where the README says.
-home="$prefix/home"
-mkdir -p "$home/runtime"
-chmod 700 "$home/runtime"
+# found on PATH. Its first run stores the reminder date where the README says.
 read -ra launch <<<"$exec_line"
-set +e
-(cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime" \
-  PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout --kill-after=5 5 "${launch[@]}")
-started=$?
-set -e
-[ $started -eq 124 ] || fail "the program did not keep running from its entry (status $started)"
-ini="$home/.config/$exe/$exe.ini"
-grep -qx '\[Settings\]' "$ini" 2>/dev/null && grep -qxE '[A-Za-z]+=.+' "$ini" ||
-  fail "no reminder date in section Settings of $ini"
+if start_program "$prefix/home" env PATH="$prefix/bin:$PATH" "${launch[@]}"; then
+  ini="$prefix/home/.config/$exe/$exe.ini"
+  grep -qx '\[Settings\]' "$ini" && grep -qxE '[A-Za-z]+=.+' "$ini" ||
+    fail "no reminder date in section Settings of $ini"
+  kill -0 "$run_pid" || fail "the program ended on its own"
+  stop_program
+else
+  fail "the program did not start from its entry"
+fi
 
 need "share/metainfo/$appid.metainfo.xml"
 appstreamcli validate-tree --no-net --explain "$prefix" || fail "appstreamcli rejects the installed tree"
