@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -50,16 +54,86 @@ QByteArray contents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+// A user at the screen of a program that runs on Qt's VNC platform: speaks just enough
+// of the remote framebuffer protocol (version 3.3, no authentication) to press keys.
+class VncKeyboard
+{
+public:
+    bool connectTo(quint16 port, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            m_socket.connectToHost(QHostAddress::LocalHost, port);
+            if (m_socket.waitForConnected(500))
+                return handshake();
+            m_socket.abort();
+            QTest::qWait(100);
+        } while (waited.elapsed() < timeoutMs);
+        return false;
+    }
+
+    void press(quint32 keysym)
+    {
+        for (const char down : {1, 0}) {
+            QByteArray event(8, '\0');
+            event[0] = 4; // KeyEvent
+            event[1] = down;
+            qToBigEndian(keysym, event.data() + 4);
+            m_socket.write(event);
+        }
+        m_socket.waitForBytesWritten(1000);
+    }
+
+private:
+    QByteArray read(qint64 size)
+    {
+        QByteArray data;
+        while (data.size() < size) {
+            if (!m_socket.bytesAvailable() && !m_socket.waitForReadyRead(5000))
+                return {};
+            data += m_socket.read(size - data.size());
+        }
+        return data;
+    }
+
+    bool handshake()
+    {
+        if (!read(12).startsWith("RFB "))
+            return false;
+        m_socket.write("RFB 003.003\n");
+        if (read(4) != QByteArray("\0\0\0\1", 4)) // no authentication
+            return false;
+        m_socket.write("\1"); // share the screen
+        const QByteArray serverInit = read(24);
+        if (serverInit.size() != 24)
+            return false;
+        read(qFromBigEndian<quint32>(serverInit.constData() + 20)); // the desktop's name
+        return true;
+    }
+
+    QTcpSocket m_socket;
+};
+
+const quint32 KeyReturn = 0xff0d;
+
 // The built program running beside the test, with a settings folder of its own. Its
 // first normal start writes the update reminder's date there, which shows that it got
 // past the single-instance check and loaded the welcome window.
 class RealInstance
 {
 public:
-    explicit RealInstance(const QString &runtimeFolder = {})
+    explicit RealInstance(const QString &runtimeFolder = {},
+                          const QString &platform = u"offscreen"_s)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
         environment.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
         if (!runtimeFolder.isEmpty())
             environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
@@ -70,6 +144,12 @@ public:
     ~RealInstance() { killHard(); }
 
     bool running() const { return m_process.state() == QProcess::Running; }
+    bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+    bool endedWithSuccess() const
+    {
+        return m_process.state() == QProcess::NotRunning &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
     bool loadedWelcomeWindow() const
     {
         return QFile::exists(m_config.filePath(u"rodezizoviz/rodezizoviz.ini"_s));
@@ -173,21 +253,28 @@ void StartupTest::refusedWhileFirstRuns()
 
 void StartupTest::secondProgramIsRefused()
 {
-    Run run;
-    QVERIFY(run.program.StartProgram());
-    const QByteArray ourLock = contents(lockFile());
+    RealInstance first;
+    QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
+    const QByteArray firstLock = contents(lockFile());
 
-    // The second copy stops at its message: it never reaches the welcome window,
-    // which a normal start loads well within this time.
-    RealInstance second;
-    QTest::qWait(3000);
+    const quint16 port = freePort();
+    QVERIFY(port != 0);
+    RealInstance second({}, u"vnc:size=800x600:port=%1"_s.arg(port));
+    VncKeyboard keyboard;
+    QVERIFY(keyboard.connectTo(port, StartTimeout));
+    // It waits for the user at its message instead of ending or starting by itself.
+    QTest::qWait(1000);
     QVERIFY(second.running());
-    QVERIFY(!second.loadedWelcomeWindow());
-    QCOMPARE(contents(lockFile()), ourLock);
-    QVERIFY(run.program.welcomeWindow()->isVisible());
-    second.killHard();
+    // Return dismisses the message with its one button; repeated until the box is up.
+    QElapsedTimer waited;
+    waited.start();
+    while (!second.waitForEnd(300) && waited.elapsed() < StartTimeout)
+        keyboard.press(KeyReturn);
 
-    run.program.endProgram();
+    QVERIFY(second.endedWithSuccess());
+    QVERIFY(!second.loadedWelcomeWindow());
+    QVERIFY(first.running());
+    QCOMPARE(contents(lockFile()), firstLock);
 }
 
 void StartupTest::killedFirstDoesNotBlock()
