@@ -308,6 +308,9 @@ void FrmQuestions::back()
 
 void FrmQuestions::handOver()
 {
+    // A click still queued for the closing window must not show the result twice.
+    if (m_handedOver)
+        return;
     HandOverToResult(m_state, m_shell);
     // The test goes on in the result window: this close must not end the program.
     m_handedOver = true;

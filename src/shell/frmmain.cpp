@@ -117,6 +117,8 @@ QWidget *FrmMain::buildClient()
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
     connect(test, &QPushButton::clicked, this, &FrmMain::testYourselfNow);
+    // The window is there to start the test: Space starts it right away.
+    test->setFocus();
 
     buildOfferBand(client);
     return client;

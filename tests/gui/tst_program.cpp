@@ -86,6 +86,12 @@ private:
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    static void pressKey(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key);
+    }
     static QString counter(QWidget *wizard)
     {
         return childOf<QLabel>(wizard, QStringLiteral("lblQNo"))->text();
@@ -258,6 +264,28 @@ private Q_SLOTS:
         checkResult(second);
         QVERIFY(m_program->frame() && m_program->frame() != firstFrame.data());
         QVERIFY(!m_program->hasEnded());
+    }
+
+    void wholeTestFromTheKeyboardAlone()
+    {
+        FrmMain *welcome = m_program->welcomeWindow();
+        QCOMPARE(QApplication::focusWidget(), childOf(welcome, QStringLiteral("cmdTest")));
+        pressKey(Qt::Key_Space);
+        processDeletes();
+        QVERIFY(wizard());
+        QVERIFY(QTest::qWaitForWindowActive(wizard()));
+        QCOMPARE(QApplication::focusWidget(), childOf(wizard(), QStringLiteral("cmdNext")));
+
+        const Qt::Key keys[] = {Qt::Key_3, Qt::Key_N, Qt::Key_Y, Qt::Key_2, Qt::Key_M, Qt::Key_1};
+        const QString answers[] = {MayBe, No, Yes, No, MayBe, Yes};
+        AnswerSheet expected;
+        for (int position = 0; position < QuestionCount; ++position) {
+            pressKey(keys[position % 6]);
+            pressKey(Qt::Key_Space);
+            expected[position] = answers[position % 6];
+        }
+        pressKey(Qt::Key_Space);
+        checkResult(expected);
     }
 
     void closingTheWizardAtQuestion10EndsTheProgram()

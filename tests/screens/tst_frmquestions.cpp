@@ -455,6 +455,10 @@ private Q_SLOTS:
         QCOMPARE(m_shell->resultShows, 0);
 
         play(QStringLiteral("N"), viaMenu);
+        // A second click that reaches the closing window changes nothing.
+        QVERIFY(m_wizard);
+        play(QStringLiteral("N"), viaMenu);
+        QCOMPARE(m_shell->resultShows, 1);
         processDeletes();
         QVERIFY2(!m_wizard, "the wizard closes itself after the hand-over");
         QCOMPARE(m_shell->endCalls, 0);
