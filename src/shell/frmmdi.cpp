@@ -200,8 +200,9 @@ void FrmMDI::buildMenus()
 
 void FrmMDI::placeRestoredGeometry()
 {
-    // The size and place the frame returns to when restored from maximised.
-    resize(Twips::size(9135, 3195));
+    // The size and place the frame returns to when restored from maximised; the client
+    // area, bands included, lies below the menu bar.
+    resize(Twips::size(9135, 3195) + QSize(0, menuBar()->sizeHint().height()));
     if (const QScreen *screen = QApplication::primaryScreen()) {
         QRect restored = geometry();
         restored.moveCenter(screen->availableGeometry().center());

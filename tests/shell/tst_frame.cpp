@@ -194,6 +194,16 @@ void FrameTest::frameWindow()
     }
     QCOMPARE(frame->documentArea()->subWindowList(), {run.program.resultWindow()});
 
+    // Restored, the client area is 9135 x 3195 twips, centred on the screen.
+    frame->showNormal();
+    QTRY_VERIFY(!frame->isMaximized());
+    QTRY_COMPARE(frame->centralWidget()->size(), Twips::size(9135, 3195));
+    const QPoint offCentre =
+        frame->frameGeometry().center() - frame->screen()->availableGeometry().center();
+    // The borders are not known before the first show; they may shift it a little.
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QString::number(offCentre.manhattanLength())));
+
     // The fully-branded offer lies in front of the co-branding one, in the same place.
     auto *cobrand = frame->findChild<LinkLabel *>(QStringLiteral("lblCobrand"));
     auto *fullBrand = frame->findChild<LinkLabel *>(QStringLiteral("lblFullBrand"));
