@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check-metainfo.sh <metainfo file> <screenshot folder>
-# Validates the AppStream metadata and checks that every screenshot it lists is
-# one of the screenshots kept with the README, so the two never drift apart.
+# Validates the AppStream metadata and checks that it lists exactly the
+# screenshots kept with the README, so the two never drift apart.
 set -euo pipefail
 metainfo=$1 shots=$2
 appstreamcli validate --no-net --explain "$metainfo"
@@ -17,5 +17,12 @@ for url in $images; do
     echo "FAIL: screenshot $name is not in $shots"
     status=1
   fi
+done
+for shot in "$shots"/*.png; do
+  name=$(basename "$shot")
+  xargs -n1 basename <<<"$images" | grep -qxF "$name" || {
+    echo "FAIL: the README's screenshot $name is not in the metadata"
+    status=1
+  }
 done
 exit $status
