@@ -18,9 +18,10 @@ for url in $images; do
     status=1
   fi
 done
+listed=$(xargs -n1 basename <<<"$images")
 for shot in "$shots"/*.png; do
   name=$(basename "$shot")
-  xargs -n1 basename <<<"$images" | grep -qxF "$name" || {
+  grep -qxF "$name" <<<"$listed" || {
     echo "FAIL: the README's screenshot $name is not in the metadata"
     status=1
   }
