@@ -40,6 +40,6 @@ done
 
 mkdir "$out/root"
 dpkg-deb --extract "$deb" "$out/root"
-file -b "$out/root/usr/bin/$exe" | grep -q ', stripped' || fail "the packaged program is not stripped"
+[[ $(file -b "$out/root/usr/bin/$exe") == *", stripped"* ]] || fail "the packaged program is not stripped"
 [ $status -eq 0 ] && echo "package complete"
 exit $status
