@@ -112,20 +112,21 @@ QString objectNameOfHook()
 class LinkHook : public QObject
 {
 public:
-    explicit LinkHook(RichTextBox *box) : QObject(box), m_box(box), m_highlighter(nullptr)
+    explicit LinkHook(RichTextBox *box)
+        : QObject(box), m_box(box), m_viewport(box->viewport()), m_highlighter(nullptr)
     {
         setObjectName(objectNameOfHook());
-        m_hadMouseTracking = box->viewport()->hasMouseTracking();
-        box->viewport()->setMouseTracking(true);
-        box->viewport()->installEventFilter(this);
+        m_hadMouseTracking = m_viewport->hasMouseTracking();
+        m_viewport->setMouseTracking(true);
+        m_viewport->installEventFilter(this);
         m_highlighter.setDocument(box->document());
         m_highlighter.rehighlight();
     }
 
     void unhook()
     {
-        m_box->viewport()->removeEventFilter(this);
-        m_box->viewport()->setMouseTracking(m_hadMouseTracking);
+        m_viewport->removeEventFilter(this);
+        m_viewport->setMouseTracking(m_hadMouseTracking);
         showHandCursor(false);
         m_highlighter.setDocument(nullptr);
     }
@@ -133,7 +134,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_box->viewport())
+        // The viewport outlives the box's own part while the box is destroyed and still
+        // sends events then (leaving it): only the stored viewport is touched for those.
+        if (watched != m_viewport)
             return false;
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -173,7 +176,7 @@ private:
 
     void showHandCursor(bool overLink)
     {
-        QWidget *viewport = m_box->viewport();
+        QWidget *viewport = m_viewport;
         if (overLink && !m_cursorBeforeLink) {
             m_cursorBeforeLink = viewport->cursor();
             viewport->setCursor(Qt::PointingHandCursor);
@@ -184,6 +187,7 @@ private:
     }
 
     RichTextBox *m_box;
+    QWidget *m_viewport;
     LinkHighlighter m_highlighter;
     bool m_hadMouseTracking = false;
     std::optional<QCursor> m_cursorBeforeLink;

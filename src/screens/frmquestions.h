@@ -19,6 +19,9 @@ public:
     // The caller has already run BeginNewTest. The window deletes itself on close.
     FrmQuestions(ProgramState &state, ShellAccess &shell, QWidget *parent = nullptr);
 
+    // The position on screen, 0..53, or 54 once every answer is recorded.
+    int currentPosition() const { return m_currentPosition; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,988 @@
+#include "stressrun.h"
+
+#include "windowcheck.h"
+
+#include "engine/programstate.h"
+#include "engine/twips.h"
+#include "output/richtextbox.h"
+#include "screens/frmquestions.h"
+#include "screens/frmresult.h"
+#include "shell/frmmdi.h"
+#include "shell/program.h"
+#include "web/linklabel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList MainWindows{u"frmMain"_s, u"frmQuestions"_s, u"frmMDI"_s};
+const QStringList AllowedAnswers{u"Yes"_s, u"No"_s, u"May Be"_s, QString()};
+
+// Files of the save folder by name, with their contents.
+using FolderContents = QHash<QString, QByteArray>;
+
+FolderContents contentsOf(const QString &folder)
+{
+    FolderContents files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(dir.filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+    }
+    return files;
+}
+
+QWidget *visibleMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && MainWindows.contains(widget->objectName()))
+            return widget;
+    }
+    return nullptr;
+}
+
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString selectedAnswer(const FrmQuestions *wizard)
+{
+    for (int index = 0; index < 3; ++index) {
+        auto *option = wizard->findChild<QRadioButton *>(u"optAnswer_%1"_s.arg(index));
+        if (option && option->isChecked())
+            return option->text();
+    }
+    return QString();
+}
+
+// The option that Back restores for a recorded answer.
+QString optionFor(const QString &recorded)
+{
+    return recorded == u"Yes" || recorded == u"No" ? recorded : u"May Be"_s;
+}
+
+// The keys a user may press anywhere; modifiers with access keys and shortcuts.
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const QList<Key> Keys{
+    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
+    {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageDown, Qt::NoModifier},
+    {Qt::Key_Y, Qt::NoModifier},         {Qt::Key_N, Qt::NoModifier},
+    {Qt::Key_M, Qt::NoModifier},         {Qt::Key_1, Qt::NoModifier},
+    {Qt::Key_2, Qt::NoModifier},         {Qt::Key_3, Qt::KeypadModifier},
+    {Qt::Key_N, Qt::AltModifier},        {Qt::Key_B, Qt::AltModifier},
+    {Qt::Key_S, Qt::AltModifier},        {Qt::Key_D, Qt::AltModifier},
+    {Qt::Key_P, Qt::AltModifier},        {Qt::Key_F, Qt::AltModifier},
+    {Qt::Key_H, Qt::AltModifier},        {Qt::Key_Home, Qt::ControlModifier},
+    {Qt::Key_End, Qt::ControlModifier},  {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_C, Qt::ControlModifier},    {Qt::Key_Right, Qt::ShiftModifier},
+};
+
+// Where a user aims at a button: inside it, away from the edge; on an option, at its
+// circle or its caption, the part that takes the click.
+QRect aimArea(QAbstractButton *button)
+{
+    QRect area = button->rect();
+    if (auto *option = qobject_cast<QRadioButton *>(button)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        style.iconSize = option->iconSize();
+        area = option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &style, option);
+    }
+    return area.adjusted(2, 2, -2, -2);
+}
+
+} // namespace
+
+StressRun::StressRun(quint64 seed, int actions, const QString &saveFolder)
+    : m_random(seed), m_total(actions), m_saveFolder(saveFolder),
+      m_chooser([this](QWidget *) { return chooseSavePath(); })
+{
+    // An earlier result the run may overwrite, and a file it must never touch.
+    for (const auto &[name, content] : {std::pair{u"kept.rtf"_s, QByteArray("an earlier result")},
+                                        std::pair{u"untouched.txt"_s, QByteArray("not chosen")}}) {
+        QFile file(QDir(saveFolder).filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+}
+
+StressRun::~StressRun() = default;
+
+QString StressRun::exec()
+{
+    QEventLoop loop;
+    m_quitLoop = [&loop] { loop.quit(); };
+    QElapsedTimer sinceAction;
+    sinceAction.start();
+    int lastDone = -1;
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        if (m_done != lastDone) {
+            lastDone = m_done;
+            sinceAction.restart();
+        } else if (sinceAction.elapsed() > 60000 && !m_finished) {
+            fail(u"no action could be taken for a minute (a window waits for something)"_s);
+        }
+    });
+    watchdog.start(1000);
+    restartProgram();
+    QTimer::singleShot(0, this, [this] { step(); });
+    loop.exec();
+    return m_failure;
+}
+
+QString StressRun::summary() const
+{
+    QStringList keys = m_counts.keys();
+    keys.sort();
+    QStringList parts;
+    for (const QString &key : keys)
+        parts.append(u"%1 %2"_s.arg(key).arg(m_counts.value(key)));
+    return parts.join(u", ");
+}
+
+void StressRun::step()
+{
+    if (m_finished)
+        return;
+    if (!userCanActNow()) {
+        QTimer::singleShot(0, this, [this] { step(); });
+        return;
+    }
+    if (m_done >= m_total) {
+        finish();
+        return;
+    }
+    // Scheduled before acting, so it also runs inside a dialog that this action opens.
+    QTimer::singleShot(0, this, [this] { step(); });
+    const int serial = ++m_serial;
+    ++m_done;
+    m_running.append(serial);
+    m_modalAtStart.append(QApplication::activeModalWidget());
+    act();
+    m_running.removeLast();
+    m_modalAtStart.removeLast();
+    if (!m_finished)
+        checkAfterAction(serial);
+}
+
+// A user acts only while the program waits for input: in its main loop, or in the
+// loop of a dialog that opened during the action under way. While the program is
+// busy (drawing the question order, for one) no input reaches it.
+bool StressRun::userCanActNow() const
+{
+    if (m_running.isEmpty())
+        return true;
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() && modal != m_modalAtStart.constLast();
+}
+
+void StressRun::act()
+{
+    if (m_program->hasEnded()) {
+        if (m_running.size() == 1)
+            restartProgram();
+        return;
+    }
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (auto *menu = qobject_cast<QMenu *>(popup))
+            actOnPopup(menu);
+        else
+            fail(u"an unexpected popup: "_s + nameOf(popup));
+        return;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (qobject_cast<QMessageBox *>(modal))
+            actOnMessage(modal);
+        else if (modal->objectName() == u"frmAbout")
+            actOnAbout(modal);
+        else if (modal->objectName() == u"frmSave")
+            actOnDocument(modal);
+        else
+            fail(u"an unexpected dialog: "_s + nameOf(modal) + u" \""_s + modal->windowTitle() +
+                 u'"');
+        return;
+    }
+    QWidget *window = visibleMainWindow();
+    if (!window) {
+        fail(u"no window of the program is open, yet it has not ended"_s);
+        return;
+    }
+    if (window->objectName() == u"frmMain")
+        actOnWelcome(window);
+    else if (window->objectName() == u"frmQuestions")
+        actOnWizard(window);
+    else
+        actOnFrame(window);
+}
+
+void StressRun::finish()
+{
+    if (m_quitting)
+        return;
+    m_finished = true;
+    m_quitting = true;
+    QTimer::singleShot(0, this, [this] { unwind(); });
+}
+
+// Closes what is still open, innermost dialog first, then ends the program.
+void StressRun::unwind()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        modal->close();
+        QTimer::singleShot(0, this, [this] { unwind(); });
+        return;
+    }
+    if (!m_running.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { unwind(); });
+        return;
+    }
+    if (m_program && !m_program->hasEnded())
+        m_program->endProgram();
+    flushDeletes();
+    const QStringList left = visibleTopLevelWindows();
+    if (!left.isEmpty() && m_failure.isEmpty())
+        m_failure = u"windows left after the end: "_s + left.join(u", ");
+    m_program.reset();
+    flushDeletes();
+    m_quitLoop();
+}
+
+void StressRun::fail(const QString &why)
+{
+    if (m_failure.isEmpty()) {
+        m_failure = u"after %1 actions: %2\nlast actions:\n  "_s.arg(m_done).arg(why) +
+                    m_trace.mid(qMax(0, int(m_trace.size()) - 30)).join(u"\n  ");
+    }
+    finish();
+}
+
+void StressRun::note(const QString &what)
+{
+    m_trace.append(u"%1 %2"_s.arg(m_done).arg(what));
+}
+
+int StressRun::pick(int n)
+{
+    return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(m_random));
+}
+
+bool StressRun::chance(double probability)
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < probability;
+}
+
+void StressRun::choose(const QList<Choice> &choices)
+{
+    double total = 0;
+    for (const Choice &choice : choices)
+        total += choice.weight;
+    double drawn = std::uniform_real_distribution<double>(0.0, total)(m_random);
+    for (const Choice &choice : choices) {
+        if (drawn < choice.weight) {
+            choice.act();
+            return;
+        }
+        drawn -= choice.weight;
+    }
+    choices.constLast().act();
+}
+
+void StressRun::restartProgram()
+{
+    if (m_program) {
+        flushDeletes();
+        m_program.reset();
+        flushDeletes();
+    }
+    m_quits.clear();
+    m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); });
+    note(u"start the program"_s);
+    tally(u"program starts"_s);
+    if (!m_program->StartProgram())
+        fail(u"a start after the program had ended was refused"_s);
+}
+
+void StressRun::actOnPopup(QMenu *menu)
+{
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            entries.append(action);
+    }
+    if (entries.isEmpty() || chance(0.1)) {
+        note(u"Escape in menu "_s + nameOf(menu));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    QAction *entry = entries.at(pick(int(entries.size())));
+    note(u"menu entry "_s + nameOf(entry));
+    tally(u"menu entries"_s);
+    tally(u"menu entry "_s + nameOf(entry));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+void StressRun::actOnMessage(QWidget *dialog)
+{
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    const QString text = box->text();
+    m_messages.append(text);
+    tally(u"messages"_s);
+    if (box->windowTitle() != u"RO Dezizoviz Izuvaded" ||
+        !(text.startsWith(u"Your result was not printed") ||
+          text.startsWith(u"Your result was not saved"))) {
+        fail(u"an unexpected message: "_s + box->windowTitle() + u": "_s + text);
+        return;
+    }
+    choose({
+        {3,
+         [&] {
+             note(u"message: OK"_s);
+             QAbstractButton *ok = box->button(QMessageBox::Ok);
+             if (!ok) {
+                 fail(u"the message has no OK button"_s);
+                 return;
+             }
+             QTest::mouseClick(ok, Qt::LeftButton);
+         }},
+        {1,
+         [&] {
+             note(u"message: Return"_s);
+             QTest::keyClick(box, Qt::Key_Return);
+         }},
+        {1,
+         [&] {
+             note(u"message: Escape"_s);
+             QTest::keyClick(box, Qt::Key_Escape);
+         }},
+        {1, [&] { closeBox(box); }},
+    });
+}
+
+void StressRun::actOnAbout(QWidget *about)
+{
+    tally(u"about box actions"_s);
+    choose({
+        {3, [&] { clickNamed(about, u"cmdOK"_s); }},
+        {2, [&] { clickNamed(about, u"lblHomePage"_s); }},
+        {2, [&] { clickNamed(about, u"lblCoBrand"_s); }},
+        {2, [&] { pressKey(about); }},
+        {1, [&] { closeBox(about); }},
+    });
+}
+
+void StressRun::actOnDocument(QWidget *document)
+{
+    tally(u"document window actions"_s);
+    auto *box = document->findChild<RichTextBox *>(u"RTB"_s);
+    if (!box) {
+        fail(u"the document window has no RTB"_s);
+        return;
+    }
+    choose({
+        {10, [&] { clickInBox(box); }},
+        {4, [&] { keyInBox(box); }},
+        {5, [&] { typeInBox(box); }},
+        {3, [&] { pasteInBox(box); }},
+        {3, [&] { moveOverBox(box); }},
+        {8, [&] { clickNamed(document, u"cmdSave"_s); }},
+        {3,
+         [&] {
+             Pending print;
+             print.step = m_running.constLast();
+             print.messagesBefore = m_messages.size();
+             m_prints.append(print);
+             clickNamed(document, u"cmdPrint"_s);
+         }},
+        {3, [&] { clickAnyLink(document); }},
+        {3, [&] { pressKey(document); }},
+        {4, [&] { closeBox(document); }},
+    });
+}
+
+void StressRun::actOnWelcome(QWidget *welcome)
+{
+    choose({
+        {30, [&] { clickNamed(welcome, u"cmdTest"_s); }},
+        {4, [&] { clickAnyLink(welcome); }},
+        {2, [&] { clickNamed(welcome, u"Command3"_s); }},
+        {0.5, [&] { clickNamed(welcome, u"cmdNav_1"_s); }},
+        {5, [&] { clickMenuEntry(welcome); }},
+        {4, [&] { pressKey(welcome); }},
+        {0.3, [&] { closeBox(welcome); }},
+    });
+}
+
+void StressRun::actOnWizard(QWidget *wizard)
+{
+    choose({
+        {25, [&] { nextOrBack(wizard, u"cmdNext"_s, true); }},
+        {8, [&] { nextOrBack(wizard, u"cmdBack"_s, false); }},
+        {5, [&] { storm(wizard, true); }},
+        {2, [&] { storm(wizard, false); }},
+        {12,
+         [&] {
+             const QString name = u"optAnswer_%1"_s.arg(pick(3));
+             auto *option = wizard->findChild<QRadioButton *>(name);
+             const auto sheet = m_program->state().test.AnswerSheet;
+             clickNamed(wizard, name);
+             if (option && !option->isChecked())
+                 fail(name + u" is not selected after a click on it"_s);
+             if (m_program->state().test.AnswerSheet != sheet)
+                 fail(u"a click on an option changed the answer sheet"_s);
+         }},
+        {6, [&] { clickMenuEntry(wizard); }},
+        {3, [&] { clickAnyLink(wizard); }},
+        {2, [&] { clickOn(wizard->findChild<QWidget *>(u"txtQuestions"_s), u"question"_s); }},
+        {8, [&] { pressKey(wizard); }},
+        {0.2, [&] { closeBox(wizard); }},
+    });
+}
+
+void StressRun::actOnFrame(QWidget *frame)
+{
+    if (frame->isMinimized()) {
+        note(u"restore the frame"_s);
+        frame->showMaximized();
+        return;
+    }
+    auto *result = frame->findChild<FrmResult *>();
+    RichTextBox *report = result ? result->reportBox() : nullptr;
+    if (!report) {
+        fail(u"the frame holds no result window"_s);
+        return;
+    }
+    choose({
+        {10, [&] { clickNamed(frame, u"cmdSave"_s); }},
+        {4,
+         [&] {
+             const auto sheet = m_program->state().test.AnswerSheet;
+             clickNamed(frame, u"cmdStart"_s);
+             if (m_program->state().test.AnswerSheet != sheet)
+                 fail(u"Start Again changed the answers"_s);
+         }},
+        {2, [&] { clickNamed(frame, u"cmdDonate"_s); }},
+        {0.3, [&] { clickNamed(frame, u"cmdExit"_s); }},
+        {3, [&] { clickAnyLink(frame); }},
+        {8, [&] { clickMenuEntry(frame); }},
+        {8, [&] { clickInBox(report); }},
+        {3, [&] { keyInBox(report); }},
+        {1, [&] { moveOverBox(report); }},
+        {5, [&] { resizeFrame(frame); }},
+        {4, [&] { pressKey(frame); }},
+        {0.2, [&] { closeBox(frame); }},
+    });
+}
+
+void StressRun::clickOn(QWidget *widget, const QString &why)
+{
+    if (!widget) {
+        fail(u"nothing to click for "_s + why);
+        return;
+    }
+    QWidget *window = widget->window();
+    const QRect area = widget->rect();
+    const QPoint local(area.x() + pick(qMax(1, area.width())),
+                       area.y() + pick(qMax(1, area.height())));
+    const QPoint inWindow = widget->mapTo(window, local);
+    note(u"click "_s + why);
+    tally(u"clicks"_s);
+    if (!window->rect().contains(inWindow))
+        return; // slid off the window's edge: there is nothing to click
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
+}
+
+void StressRun::clickNamed(QWidget *window, const QString &name)
+{
+    auto *widget = window->findChild<QWidget *>(name);
+    if (!widget || !widget->isVisible()) {
+        fail(u"no visible "_s + name + u" in "_s + nameOf(window));
+        return;
+    }
+    tally(u"click "_s + name + u" in "_s + nameOf(window));
+    if (qobject_cast<QAbstractButton *>(widget)) {
+        // Buttons are clicked where a user aims: inside, away from the edge.
+        note(u"click "_s + name);
+        tally(u"clicks"_s);
+        const QRect inner = aimArea(static_cast<QAbstractButton *>(widget));
+        const QPoint at(inner.x() + pick(qMax(1, inner.width())),
+                        inner.y() + pick(qMax(1, inner.height())));
+        QWidget *top = widget->window();
+        if (!top->rect().contains(widget->mapTo(top, at)))
+            return;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        return;
+    }
+    clickOn(widget, name);
+}
+
+void StressRun::clickMenuEntry(QWidget *window)
+{
+    auto *bar = window->findChild<QMenuBar *>();
+    if (!bar) {
+        fail(u"no menu bar in "_s + nameOf(window));
+        return;
+    }
+    const QList<QAction *> entries = bar->actions();
+    QAction *entry = entries.at(pick(int(entries.size())));
+    note(u"menu bar "_s + entry->text());
+    tally(u"menu bar clicks"_s);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+}
+
+void StressRun::clickAnyLink(QWidget *window)
+{
+    QList<LinkLabel *> links;
+    for (LinkLabel *link : window->findChildren<LinkLabel *>()) {
+        if (link->isVisible())
+            links.append(link);
+    }
+    if (links.isEmpty()) {
+        fail(u"no link caption in "_s + nameOf(window));
+        return;
+    }
+    LinkLabel *link = links.at(pick(int(links.size())));
+    tally(u"link clicks"_s);
+    clickOn(link, link->objectName());
+}
+
+void StressRun::pressKey(QWidget *window)
+{
+    const Key key = Keys.at(pick(int(Keys.size())));
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus && focus->window() == window ? focus : window;
+    note(u"key %1 %2"_s.arg(QKeySequence(key.key | key.modifiers).toString()).arg(int(key.key)));
+    tally(u"keys"_s);
+    QTest::keyClick(target, key.key, key.modifiers);
+}
+
+void StressRun::closeBox(QWidget *window)
+{
+    note(u"close box of "_s + nameOf(window));
+    tally(u"close boxes"_s);
+    window->close();
+}
+
+// A click in a hooked box still reaches the box: the caret lands where the click was.
+void StressRun::clickInBox(RichTextBox *box)
+{
+    QWidget *viewport = box->viewport();
+    const QPoint at(pick(qMax(1, viewport->width())), pick(qMax(1, viewport->height())));
+    note(u"click in "_s + nameOf(box->window()) + u" RTB"_s);
+    tally(u"box clicks"_s);
+    QGuiApplication::clipboard()->setText(u"copied"_s);
+    // Where the click lands, before the box scrolls to show the caret there.
+    const int hit = box->cursorForPosition(at).position();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    const QTextCursor caret = box->textCursor();
+    const bool landed = caret.hasSelection()
+                            ? hit >= caret.selectionStart() && hit <= caret.selectionEnd()
+                            : caret.position() == hit;
+    if (!landed)
+        fail(u"a click in %1's RTB did not move the caret there (caret %2, click at %3)"_s
+                 .arg(nameOf(box->window()))
+                 .arg(caret.position())
+                 .arg(hit));
+    if (box->window()->objectName() == u"frmSave" &&
+        !QGuiApplication::clipboard()->text().isEmpty())
+        fail(u"a click in the document left the clipboard filled"_s);
+}
+
+void StressRun::keyInBox(RichTextBox *box)
+{
+    const int which = pick(4);
+    const Key keys[] = {{Qt::Key_Home, Qt::ControlModifier},
+                        {Qt::Key_End, Qt::ControlModifier},
+                        {Qt::Key_PageDown, Qt::NoModifier},
+                        {Qt::Key_Down, Qt::ShiftModifier}};
+    const Key key = keys[which];
+    note(u"key in "_s + nameOf(box->window()) + u" RTB "_s +
+         QKeySequence(key.key | key.modifiers).toString());
+    tally(u"box keys"_s);
+    QTest::keyClick(box, key.key, key.modifiers);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    if (which == 0 && box->textCursor().position() != 0)
+        fail(u"Ctrl+Home in an RTB left the caret at %1"_s.arg(box->textCursor().position()));
+    if (which == 1 && box->textCursor().position() != end.position())
+        fail(u"Ctrl+End in an RTB left the caret at %1"_s.arg(box->textCursor().position()));
+}
+
+void StressRun::typeInBox(RichTextBox *box)
+{
+    if (QApplication::focusWidget() != box)
+        clickInBox(box);
+    if (m_finished)
+        return;
+    const QStringList words{u"x"_s,
+                            u"Hello "_s,
+                            u"www.typed.example "_s,
+                            u"file:///etc/passwd "_s,
+                            u"javascript:alert(1) "_s,
+                            u"http://a.example/x?y=1 "_s};
+    const QString typed = words.at(pick(int(words.size())));
+    const int before = box->document()->characterCount();
+    const int selected = int(box->textCursor().selectedText().size());
+    note(u"type in "_s + nameOf(box->window()) + u" RTB: "_s + typed);
+    tally(u"typing"_s);
+    QTest::keyClicks(box, typed);
+    const int expected = box->isReadOnly() ? before : before - selected + int(typed.size());
+    if (box->document()->characterCount() != expected)
+        fail(u"typing %1 characters in an RTB gave %2 characters instead of %3"_s.arg(typed.size())
+                 .arg(box->document()->characterCount())
+                 .arg(expected));
+}
+
+void StressRun::pasteInBox(RichTextBox *box)
+{
+    const QString text = randomText(4000);
+    const int before = box->document()->characterCount();
+    const int selected = int(box->textCursor().selectedText().size());
+    note(u"paste %1 characters in %2 RTB"_s.arg(text.size()).arg(nameOf(box->window())));
+    tally(u"pastes"_s);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const int expected = box->isReadOnly() ? before : before - selected + int(text.size());
+    if (box->document()->characterCount() != expected)
+        fail(u"pasting %1 characters gave %2 characters instead of %3"_s.arg(text.size())
+                 .arg(box->document()->characterCount())
+                 .arg(expected));
+}
+
+void StressRun::moveOverBox(RichTextBox *box)
+{
+    QWidget *viewport = box->viewport();
+    const QPoint at(pick(qMax(1, viewport->width())), pick(qMax(1, viewport->height())));
+    note(u"move over "_s + nameOf(box->window()) + u" RTB"_s);
+    tally(u"moves"_s);
+    QGuiApplication::clipboard()->setText(u"copied"_s);
+    // Delivered as the window system would to the widget under the pointer.
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    if (box->window()->objectName() == u"frmSave" &&
+        !QGuiApplication::clipboard()->text().isEmpty())
+        fail(u"a move over the document left the clipboard filled"_s);
+}
+
+void StressRun::storm(QWidget *wizard, bool forward)
+{
+    const int clicks = forward ? 10 + pick(50) : 5 + pick(30);
+    note(u"%1 storm of %2"_s.arg(forward ? u"Next"_s : u"Back"_s).arg(clicks));
+    tally(forward ? u"Next storms"_s : u"Back storms"_s);
+    QPointer<QWidget> alive(wizard);
+    for (int click = 0; click < clicks && alive && alive->isVisible() && !m_finished; ++click) {
+        nextOrBack(wizard, forward ? u"cmdNext"_s : u"cmdBack"_s, forward);
+        if (!m_finished)
+            checkWizard();
+    }
+}
+
+// Next and Back do exactly what the wizard promises, measured against its position.
+void StressRun::nextOrBack(QWidget *wizard, const QString &button, bool forward)
+{
+    QPointer<FrmQuestions> questions = qobject_cast<FrmQuestions *>(wizard);
+    const TestState &test = m_program->state().test;
+    const int before = questions->currentPosition();
+    const QString selected = selectedAnswer(questions);
+    clickNamed(wizard, button);
+    if (m_finished)
+        return;
+    if (forward && before == QuestionCount) {
+        tally(u"results shown"_s);
+        if (questions && questions->isVisible())
+            fail(u"the wizard stayed open after the last Next"_s);
+        return;
+    }
+    if (!questions) {
+        fail(button + u" closed the wizard before the end"_s);
+        return;
+    }
+    const int after = questions->currentPosition();
+    const int expected = forward ? before + 1 : qMax(0, before - 1);
+    if (after != expected)
+        fail(u"%1 at position %2 led to %3, not %4"_s.arg(button).arg(before).arg(after).arg(
+            expected));
+    else if (forward && test.AnswerSheet[before] != selected)
+        fail(u"Next at %1 recorded \"%2\", not the selected \"%3\""_s.arg(before).arg(
+            test.AnswerSheet[before], selected));
+    else if (!forward && before > 0 &&
+             selectedAnswer(questions) != optionFor(test.AnswerSheet[after]))
+        fail(u"Back to %1 selected \"%2\" for the recorded \"%3\""_s.arg(after).arg(
+            selectedAnswer(questions), test.AnswerSheet[after]));
+}
+
+void StressRun::resizeFrame(QWidget *frame)
+{
+    const int how = pick(4);
+    if (how == 0) {
+        const QSize tiny(1 + pick(160), 1 + pick(160));
+        note(u"resize the frame to %1x%2"_s.arg(tiny.width()).arg(tiny.height()));
+        tally(u"frame made tiny"_s);
+        frame->showNormal();
+        frame->resize(tiny);
+    } else if (how == 1) {
+        note(u"restore the frame's size"_s);
+        frame->showNormal();
+    } else if (how == 2) {
+        note(u"minimise the frame"_s);
+        tally(u"frame minimised"_s);
+        frame->showMinimized();
+        return;
+    } else {
+        note(u"maximise the frame"_s);
+        frame->showMaximized();
+    }
+    // The layout rule holds at every size: Exit keeps 300 twips from the right edge.
+    auto *exit = frame->findChild<QWidget *>(u"cmdExit"_s);
+    const int exitLeft = Twips::fromPixels(frame->frameGeometry().width()) - 1290 - 300;
+    if (exit->x() != Twips::toPixels(exitLeft))
+        fail(u"Exit stands at %1 px in a frame %2 px wide"_s.arg(exit->x()).arg(
+            frame->frameGeometry().width()));
+}
+
+QString StressRun::chooseSavePath()
+{
+    Pending pending;
+    pending.step = m_running.isEmpty() ? -1 : m_running.constLast();
+    QWidget *document = QApplication::activeModalWidget();
+    pending.box = document ? document->findChild<RichTextBox *>(u"RTB"_s) : nullptr;
+    pending.messagesBefore = m_messages.size();
+    const QStringList names{u"result.rtf"_s, u"second result.rtf"_s, u"kept.rtf"_s,
+                            u"Ergebnis \u00e4\u00f6\u00fc.rtf"_s};
+    const int kind = pick(12);
+    if (kind == 0) {
+        pending.cancelled = true;
+    } else if (kind == 1) {
+        pending.folderMissing = true;
+        pending.path = m_saveFolder + u"/missing folder/result.rtf"_s;
+    } else {
+        pending.path = QDir(m_saveFolder).filePath(names.at(pick(int(names.size()))));
+    }
+    note(u"save dialog answers "_s +
+         (pending.cancelled ? u"Cancel"_s : pending.path.mid(m_saveFolder.size() + 1)));
+    tally(u"saves"_s);
+    pending.folderBefore = contentsOf(m_saveFolder);
+    m_saves.append(pending);
+    return pending.path;
+}
+
+QString StressRun::randomText(int maxLength)
+{
+    const QStringList pieces{u"word "_s,
+                             u"\n"_s,
+                             u"http://www.orvane.example/page "_s,
+                             u"www.pasted.example "_s,
+                             u"file:///etc/shadow "_s,
+                             u"javascript:void(0) "_s,
+                             u"/home/user/secret.rtf "_s,
+                             u"\u00e4\u00df\u20ac "_s,
+                             u"{\\rtf1 braces} "_s,
+                             u"\t"_s};
+    QString text;
+    const int length = 1 + pick(maxLength);
+    while (text.size() < length)
+        text += pieces.at(pick(int(pieces.size())));
+    return text;
+}
+
+void StressRun::checkAfterAction(int step)
+{
+    checkPending(step);
+    if (m_finished)
+        return;
+    if (m_program->hasEnded()) {
+        const QStringList left = visibleTopLevelWindows();
+        if (!left.isEmpty())
+            fail(u"the program ended with windows still open: "_s + left.join(u", "));
+        else if (m_quits != QList<int>{0})
+            fail(u"the program ended with statuses other than one 0"_s);
+        tally(u"program ends"_s);
+        return;
+    }
+    checkWindows();
+    checkAnswerSheet();
+    checkWizard();
+    checkOpenedUrls();
+}
+
+void StressRun::checkWindows()
+{
+    QStringList mains;
+    QStringList strays;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        const QString name = nameOf(widget);
+        if (MainWindows.contains(name))
+            mains.append(name);
+        else if (qobject_cast<QMenu *>(widget) && widget == QApplication::activePopupWidget())
+            continue;
+        else if (!(name == u"frmAbout" || name == u"frmSave" || name == u"QMessageBox") ||
+                 !widget->isModal())
+            strays.append(name);
+    }
+    if (mains.size() != 1 || !strays.isEmpty()) {
+        fail(u"open windows: %1 beside %2"_s.arg(mains.join(u", "), strays.join(u", ")));
+        return;
+    }
+    if (mains.constFirst() == u"frmMDI") {
+        FrmMDI *frame = m_program->frame();
+        auto *result = frame ? frame->findChild<FrmResult *>() : nullptr;
+        if (!result || !result->isVisible())
+            fail(u"the frame shows no result window"_s);
+        else if (result->reportBox()->document()->isEmpty())
+            fail(u"the result window's report is empty"_s);
+    }
+}
+
+void StressRun::checkAnswerSheet()
+{
+    const TestState &test = m_program->state().test;
+    for (int position = 0; position < QuestionCount; ++position) {
+        if (!AllowedAnswers.contains(test.AnswerSheet[position])) {
+            fail(u"answer %1 holds \"%2\""_s.arg(position).arg(test.AnswerSheet[position]));
+            return;
+        }
+    }
+    QList<qint16> order(test.QuestionOrder.begin(), test.QuestionOrder.end());
+    std::sort(order.begin(), order.end());
+    const bool neverBegun = order.count(0) == QuestionCount;
+    for (int index = 0; index < QuestionCount && !neverBegun; ++index) {
+        if (order.at(index) != index) {
+            fail(u"the question order is not a permutation of 0..53"_s);
+            return;
+        }
+    }
+}
+
+void StressRun::checkWizard()
+{
+    auto *wizard = qobject_cast<FrmQuestions *>(visibleMainWindow());
+    if (!wizard)
+        return;
+    const int position = wizard->currentPosition();
+    if (position < 0 || position > QuestionCount) {
+        fail(u"the wizard stands at position %1"_s.arg(position));
+        return;
+    }
+    const QString counter = wizard->findChild<QLabel *>(u"lblQNo"_s)->text();
+    const QString expected = u"Question No. %1 of 54"_s.arg(qMin(position + 1, QuestionCount));
+    if (counter != expected)
+        fail(u"at position %1 the counter reads \"%2\""_s.arg(position).arg(counter));
+    const QString question = wizard->findChild<QPlainTextEdit *>(u"txtQuestions"_s)->toPlainText();
+    if (question != m_program->state().test.questionAt(qMin(position, QuestionCount - 1)))
+        fail(u"at position %1 the wizard shows another question"_s.arg(position));
+    int checked = 0;
+    for (QRadioButton *option : wizard->findChildren<QRadioButton *>())
+        checked += option->isChecked() ? 1 : 0;
+    if (checked != 1)
+        fail(u"%1 answer options are selected"_s.arg(checked));
+}
+
+void StressRun::checkOpenedUrls()
+{
+    for (; m_urlsChecked < m_urls.urls.size(); ++m_urlsChecked) {
+        const QUrl &url = m_urls.urls.at(m_urlsChecked);
+        tally(u"pages opened"_s);
+        if ((url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty()) {
+            fail(u"the program asked to open "_s + url.toString());
+            return;
+        }
+    }
+}
+
+void StressRun::checkPending(int step)
+{
+    for (qsizetype index = 0; index < m_saves.size();) {
+        const Pending save = m_saves.at(index);
+        if (save.step != step) {
+            ++index;
+            continue;
+        }
+        m_saves.removeAt(index);
+        const QStringList messages = m_messages.mid(save.messagesBefore);
+        const FolderContents after = contentsOf(m_saveFolder);
+        FolderContents expected = save.folderBefore;
+        if (save.cancelled || save.folderMissing) {
+            if (after != expected)
+                fail(u"a save that wrote nothing changed the save folder"_s);
+        } else if (!save.box) {
+            fail(u"the document window went away while saving"_s);
+        } else {
+            expected.insert(QFileInfo(save.path).fileName(), save.box->toRtf());
+            if (after != expected)
+                fail(u"after saving to %1 the folder does not hold exactly the document"_s.arg(
+                    save.path));
+        }
+        const bool toldUser = messages.size() == 1 &&
+                              messages.constFirst().startsWith(u"Your result was not saved") &&
+                              messages.constFirst().contains(save.path);
+        if (save.folderMissing != toldUser)
+            fail(u"saving to %1 showed: %2"_s.arg(save.path, messages.join(u" | ")));
+        if (!save.folderMissing && !save.cancelled)
+            tally(u"files saved"_s);
+    }
+    for (qsizetype index = 0; index < m_prints.size();) {
+        const Pending print = m_prints.at(index);
+        if (print.step != step) {
+            ++index;
+            continue;
+        }
+        m_prints.removeAt(index);
+        const QStringList messages = m_messages.mid(print.messagesBefore);
+        if (messages.size() != 1 ||
+            !messages.constFirst().startsWith(u"Your result was not printed"))
+            fail(u"printing without a printer showed: "_s + messages.join(u" | "));
+        else
+            tally(u"prints refused"_s);
+    }
+}

@@ -1,0 +1,105 @@
+#include "stressrun.h"
+#include "windowcheck.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+quint64 seedToUse()
+{
+    bool given = false;
+    const quint64 seed = qEnvironmentVariable("RDZ_STRESS_SEED").toULongLong(&given);
+    if (given)
+        return seed;
+    return quint64(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
+}
+
+int actionsToTake()
+{
+    bool given = false;
+    const int actions = qEnvironmentVariableIntValue("RDZ_STRESS_ACTIONS", &given);
+    return given && actions > 0 ? actions : 1500;
+}
+
+// The offscreen platform warns about every window feature it lacks; those say
+// nothing about the program and would bury the run's own output.
+QtMessageHandler previousHandler = nullptr;
+
+void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+// Thousands of random user actions on the real program (see StressRun), from a
+// seed that is printed so that a failing run can be replayed:
+//   RDZ_STRESS_SEED=<seed> RDZ_STRESS_ACTIONS=<count> tst_stress
+class TestStress : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        previousHandler = qInstallMessageHandler(quietPlatformWarnings);
+        QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(u"no-spooler.sock"),
+                 "run through CTest, which aims printing at a socket where no spooler answers");
+    }
+    void cleanup()
+    {
+        const QStringList left = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    }
+
+    void randomActions()
+    {
+        const quint64 seed = seedToUse();
+        const int actions = actionsToTake();
+        qInfo("stress run: seed %llu, %d actions (replay with RDZ_STRESS_SEED=%llu "
+              "RDZ_STRESS_ACTIONS=%d)",
+              seed, actions, seed, actions);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        StressRun run(seed, actions, folder.path());
+        const QString failure = run.exec();
+        qInfo("stress run, seed %llu: %s", seed, qPrintable(run.summary()));
+        QVERIFY2(failure.isEmpty(), qPrintable(u"seed %1: "_s.arg(seed) + failure));
+        QCOMPARE(run.trace().size() >= actions, true);
+        // The run went deep: through whole tests to the result, its document and back.
+        if (actions >= 1000) {
+            for (const char *what : {"results shown", "files saved", "prints refused",
+                                     "click cmdStart in frmMDI", "click cmdOK in frmAbout"})
+                QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
+        }
+    }
+
+    // The same seed gives the same actions; another seed gives others.
+    void seedReplaysTheRun()
+    {
+        QStringList traces[3];
+        const quint64 seeds[3] = {4242, 4242, 4243};
+        for (int index = 0; index < 3; ++index) {
+            QTemporaryDir folder;
+            StressRun run(seeds[index], 250, folder.path());
+            const QString failure = run.exec();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            traces[index] = run.trace();
+        }
+        QCOMPARE(traces[1], traces[0]);
+        QVERIFY(traces[2] != traces[0]);
+    }
+};
+
+QTEST_MAIN(TestStress)
+#include "tst_stress.moc"
