@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with CTest.
+# Installs what is missing, builds everything and runs every test with CTest, twice:
+# in the normal build (build/) and in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer and warnings as errors (build-asan/), where any
+# sanitizer report fails the test that caused it. Both build trees are reused.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$here/build" --output-on-failure --parallel "$(nproc)"
+jobs=$(nproc)
+
+"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRDZ_SANITIZE=address,undefined -DRDZ_WARNINGS_AS_ERRORS=ON
+
+# The two runs go one after the other: both start the private print spooler, whose
+# backend has one fixed place on the machine.
+status=0
+echo "=== tests: normal build"
+ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs" || status=1
+
+echo "=== tests: sanitizer build"
+# Children of the tests (the real program beside them) inherit these settings.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0
+ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs" || status=1
+
+exit $status
