@@ -166,6 +166,17 @@ void FrmResult::closeEvent(QCloseEvent *event)
         StopLinkHook(m_report);
 }
 
+bool FrmResult::event(QEvent *event)
+{
+    // The title bar and borders come with the frame's area, after construction; the
+    // window widens around them so that the client area keeps its designed width.
+    if (event->type() == QEvent::ContentsRectChange) {
+        const QMargins margins = contentsMargins();
+        resize(Twips::toPixels(ClientWidth) + margins.left() + margins.right(), height());
+    }
+    return QMdiSubWindow::event(event);
+}
+
 void FrmResult::buildTitleAndChart(QWidget *client)
 {
     autoLabel(client, QStringLiteral("Label1"), QStringLiteral("Rizuvizur Test Reults"), 120, 90,

@@ -448,6 +448,14 @@ private Q_SLOTS:
                 QAccessible::queryAccessibleInterface(const_cast<QLabel *>(bar));
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), name);
+            // The type label, the legend square and the name show whatever the bar's height.
+            for (const QString &partner :
+                 {QStringLiteral("Label%1").arg(11 + index),
+                  QStringLiteral("Label%1").arg(2 + index),
+                  QStringLiteral("Shape%1").arg(index == 0 ? 1 : 10 - index)}) {
+                const QWidget *shown = child<QWidget>(&window, partner);
+                QVERIFY2(shown && shown->isVisibleTo(&window), qPrintable(partner));
+            }
         }
 
         // Review list: 54 rows in presentation order, rows 1000 apart, answers 500 below.
@@ -543,6 +551,9 @@ private Q_SLOTS:
         FrmResult *result = shell.resultWindow();
         QVERIFY(result->isVisible());
         QCOMPARE(result->pos(), QPoint(0, 0));
+        // Inside the area the window gains its title bar and borders around the designed
+        // client width.
+        QCOMPARE(result->widget()->width(), Twips::toPixels(10545));
         QCOMPARE(shell.area->subWindowList(), QList<QMdiSubWindow *>{result});
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
 
