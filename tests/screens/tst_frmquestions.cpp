@@ -3,6 +3,7 @@
 #include "screens/frmquestions.h"
 #include "screens/frmresult.h"
 #include "screens/shellaccess.h"
+#include "web/webpage.h"
 
 #include "urlcatcher.h"
 #include "windowcheck.h"
@@ -250,7 +251,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Label61") << "Label61" << QString() << QRect(210, 0, 5640, 465);
+        QTest::newRow("Label61") << "Label61"
+                                 << QStringLiteral("The Most Popular Online Orvane Discussion "
+                                                   "Board. Best Resource For Everything Orvane. "
+                                                   "Visit ") +
+                                        MakerSiteAddress() + QStringLiteral(" Now")
+                                 << QRect(210, 0, 5640, 465);
         QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 480, 6195, 855);
         QTest::newRow("Label1") << "Label1"
                                 << "Remember to answer each question as truthfully as you can."
@@ -313,6 +319,50 @@ private Q_SLOTS:
             QVERIFY(option->font().bold());
             QCOMPARE(option->palette().color(QPalette::WindowText), QColor(Qt::white));
         }
+    }
+
+    void textStylesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("link"); // underlined, centred, hand cursor
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background"); // invalid: the window's orange shows
+
+        const QColor blue(0, 0, 255);
+        const QColor white(Qt::white);
+        QTest::newRow("Label61") << "Label61" << false << true << blue << white;
+        QTest::newRow("Label1") << "Label1" << false << false << white << QColor();
+        QTest::newRow("lblQNo") << "lblQNo" << false << false << white << QColor();
+        QTest::newRow("txtQuestions") << "txtQuestions" << false << false << QColor() << QColor();
+        QTest::newRow("optAnswer_1") << "optAnswer_1" << true << false << white << QColor();
+        QTest::newRow("cmdNext") << "cmdNext" << false << false << QColor() << QColor();
+        QTest::newRow("lblFullBrand") << "lblFullBrand" << true << true << blue << QColor();
+        QTest::newRow("lblCobrand") << "lblCobrand" << true << true << blue << QColor();
+    }
+    void textStylesAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(bool, link);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+
+        auto *widget = child<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->font().families().value(0), QStringLiteral("Verdana"));
+        QCOMPARE(widget->font().pointSizeF(), 8.25);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().underline(), link);
+        QCOMPARE(widget->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (text.isValid())
+            QCOMPARE(widget->palette().color(QPalette::WindowText), text);
+        if (background.isValid()) {
+            QVERIFY(widget->autoFillBackground());
+            QCOMPARE(widget->palette().color(QPalette::Window), background);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
     void cobrandOfferLiesInFront()
