@@ -57,6 +57,10 @@ FrmSave::FrmSave(const ProgramState &state, const QString &personalityDescriptio
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSave"));
+    // Only a close box: the window is modal and of fixed size, and minimised it would
+    // leave the frame blocked behind nothing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
     setWindowIcon(ProgramIcon());
     setFixedSize(Twips::size(7725, 7635));

@@ -357,6 +357,11 @@ void TestFrmSave::layout()
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->size(), Twips::size(7725, 7635));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(255, 128, 0));
+    // Closed by its close box alone; it cannot be minimised away while it blocks the frame.
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     auto *widget = m_window->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -366,6 +371,10 @@ void TestFrmSave::layout()
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->accessibleName(), caption);
         QVERIFY(label->font().underline());
+        QCOMPARE(label->font().families().value(0), u"Verdana"_s);
+        QCOMPARE(label->font().pointSizeF(), 8.25);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(label->font().bold(), name == u"Label7");
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  name == u"Label7" ? QColor(Qt::white) : QColor(0, 0, 255));
