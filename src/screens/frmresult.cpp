@@ -249,6 +249,7 @@ void FrmResult::buildReportBox(QWidget *client)
     m_report->setObjectName(QStringLiteral("RTB"));
     m_report->setGeometry(Twips::rect(ReportLeft, ReportTop, ReportWidth, ReportHeight));
     m_report->setReadOnly(true);
+    m_report->setAccessibleName(QStringLiteral("Result report"));
     // The box covers the caption labels and the review list below its top.
     m_report->raise();
 }

@@ -329,6 +329,7 @@ private Q_SLOTS:
         QVERIFY(!window.systemMenu());
 
         QVERIFY(window.reportBox()->isReadOnly());
+        QCOMPARE(window.reportBox()->accessibleName(), QStringLiteral("Result report"));
         QVERIFY(window.reportBox()->textInteractionFlags() & Qt::TextSelectableByMouse);
 
         // Whatever lies below the report box's top is covered by it or cut off by the
