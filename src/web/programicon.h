@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon in every size it ships (16 to 256 pixels), for window icons and pictures.
+// The program's icon in the sizes windows show (16 to 64 pixels), for window icons and
+// pictures.
 QIcon ProgramIcon();

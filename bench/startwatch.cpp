@@ -1,0 +1,159 @@
+// Starts a program on the X display and watches it from outside: the time from
+// process start until its first top-level window is mapped and until that window
+// is first drawn, then, with the program stopped at that moment, the processor time
+// it used so far and its peak resident memory.
+// Prints "<mapped ms> <drawn ms> <processor ms> <peak KiB>" and ends the program.
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <dirent.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int TimeoutMs = 20000;
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+// Time on the processor of all the process's threads, from the scheduler's own count.
+double processorMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *folder = opendir(tasks.c_str());
+    if (!folder)
+        return -1;
+    double total = 0;
+    while (const dirent *entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            total += nanoseconds / 1e6;
+    }
+    closedir(folder);
+    return total;
+}
+
+int fail(const char *what, pid_t child)
+{
+    std::fprintf(stderr, "startwatch: %s\n", what);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s program [arguments...]\n", argv[0]);
+        return 2;
+    }
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection))
+        return fail("cannot open the X display", 0);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present)
+        return fail("the X server has no DAMAGE extension", 0);
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
+
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    // A round trip, so the server watches the root before the program starts.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+
+    const double start = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    if (child < 0)
+        return fail("cannot start the program", 0);
+
+    xcb_window_t shown = XCB_NONE;
+    double mappedAt = 0;
+    pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+    for (;;) {
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                return fail("lost the X display", child);
+            if (waitpid(child, nullptr, WNOHANG) == child)
+                return fail("the program ended before its window was drawn", 0);
+            if (nowMs() - start > TimeoutMs)
+                return fail("no window drawn in time", child);
+            poll(&watched, 1, 50);
+            continue;
+        }
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its creation on, so no drawing can slip past.
+            auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            if (created->parent == root && !created->override_redirect) {
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection);
+            }
+        } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+            auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            if (mapped->event == root && !mapped->override_redirect) {
+                shown = mapped->window;
+                mappedAt = nowMs();
+            }
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && shown != XCB_NONE) {
+            auto *drawn = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+            if (drawn->drawable != shown)
+                continue;
+            const double drawnAt = nowMs();
+            kill(child, SIGSTOP);
+            const long peak = peakResidentKiB(child);
+            const double processor = processorMs(child);
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            std::printf("%.2f %.2f %.2f %ld\n", mappedAt - start, drawnAt - start, processor, peak);
+            xcb_disconnect(connection);
+            return peak > 0 ? 0 : 1;
+        }
+    }
+}
