@@ -1,0 +1,248 @@
+#include "badinput.h"
+
+#include "modalcloser.h"
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include "shell/frmmain.h"
+#include "shell/program.h"
+#include "web/updatereminder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate Today(2024, 3, 10);
+const QString StoredKey = u"Settings/LastReminder"_s;
+
+QSettings reminderStore()
+{
+    const QString app = QCoreApplication::applicationName();
+    return {QSettings::IniFormat, QSettings::UserScope, app, app};
+}
+
+QString settingsFile()
+{
+    return reminderStore().fileName();
+}
+
+QString settingsFolder()
+{
+    return QFileInfo(settingsFile()).absolutePath();
+}
+
+// Closes any modal dialog that comes up and remembers its text, so that a call
+// expected to show none fails instead of hanging.
+class DialogWatch
+{
+public:
+    DialogWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                seen.append(box ? box->text() : dialog->windowTitle());
+                dialog->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
+
+const QString ReminderText = u"There maybe an update to this software available\r"
+                             "Do you want to check for an update?"_s;
+
+} // namespace
+
+// The reminder's settings file holding what the program never writes, and a
+// settings store the program cannot write.
+class TestBadSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        // Qt keeps what it could not write in memory for the rest of the process, under
+        // the file's name: each row gets a settings file of its own.
+        QCoreApplication::setApplicationName(u"rdzbad%1"_s.arg(++m_row));
+        QFileInfo folder(settingsFolder());
+        if (folder.isDir())
+            QDir(folder.filePath()).removeRecursively();
+        else
+            QFile::remove(folder.filePath());
+    }
+    void cleanup()
+    {
+        m_mount.unmount();
+        init();
+        const QStringList left = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    }
+
+    void reminderDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("storedAfter");
+
+        const QString today = u"2024-03-10"_s;
+        QTest::newRow("far past") << u"0001-01-01"_s << true << today;
+        QTest::newRow("far future") << u"9999-12-31"_s << true << today;
+        QTest::newRow("five-digit year") << u"10000-01-01"_s << false << u"10000-01-01"_s;
+        QTest::newRow("negative year") << u"-0044-03-15"_s << false << u"-0044-03-15"_s;
+        QTest::newRow("no such day") << u"2023-02-29"_s << false << u"2023-02-29"_s;
+        QTest::newRow("month 13") << u"2024-13-01"_s << false << u"2024-13-01"_s;
+        QTest::newRow("blanks") << u"   "_s << false << u"   "_s;
+        QTest::newRow("control characters")
+            << u"\u0001\u0002\u001b[2J\u0000x"_s << false << u"\u0001\u0002\u001b[2J\u0000x"_s;
+        QTest::newRow("100 000 digits") << QString(100000, u'9') << false << QString(100000, u'9');
+    }
+
+    // An unreadable date changes nothing and asks nothing; a readable one, however
+    // far off, is simply more than 14 days away.
+    void reminderDates()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        QFETCH(QString, storedAfter);
+
+        {
+            QSettings store = reminderStore();
+            store.setValue(StoredKey, stored);
+            store.sync();
+            QCOMPARE(store.status(), QSettings::NoError);
+        }
+        UrlCatcher catcher;
+        DialogWatch watch;
+        UpdateReminder(nullptr, Today);
+        QCOMPARE(watch.seen, shown ? QStringList{ReminderText} : QStringList());
+        QVERIFY(catcher.urls.isEmpty());
+        QSettings store = reminderStore();
+        QCOMPARE(store.status(), QSettings::NoError);
+        QCOMPARE(store.value(StoredKey).toString(), storedAfter);
+    }
+
+    // A settings file that is not a settings file at all: read as holding nothing,
+    // and the program starts as on a first run.
+    void garbageFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray binary;
+        for (int byte = 0; byte < 4096; ++byte)
+            binary.append(char((byte * 151 + 7) % 256));
+        QTest::newRow("binary") << binary;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("unfinished section") << QByteArray("[Settings\n");
+        QTest::newRow("key without value") << QByteArray("[Settings]\nLastReminder\n");
+    }
+    void garbageFile()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        QVERIFY(writeFileContents(settingsFile(), content));
+
+        DialogWatch watch;
+        runProgramOnce();
+        QCOMPARE(watch.seen, QStringList());
+        // Today's date is stored, so the next start reads a sound reminder date.
+        const QByteArray written = fileContents(settingsFile());
+        const QByteArray entry =
+            "[Settings]\nLastReminder=" + QDate::currentDate().toString(Qt::ISODate).toLatin1();
+        QVERIFY2(written.contains(entry), written.left(200).constData());
+    }
+
+    void unwritableStore_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("content"); // what the store holds before
+        QTest::addColumn<bool>("reminds");
+
+        const QByteArray due("[Settings]\nLastReminder=2000-01-01\n");
+        QTest::newRow("read-only folder, nothing stored")
+            << u"ro-folder"_s << QByteArray() << false;
+        QTest::newRow("read-only folder, reminder due") << u"ro-folder"_s << due << true;
+        QTest::newRow("read-only file, reminder due") << u"ro-file"_s << due << true;
+        QTest::newRow("folder is a file") << u"folder-is-file"_s << QByteArray("mine") << false;
+    }
+
+    // The program starts, reminds as the stored date asks, and ends: nothing is
+    // stored and the store is left exactly as it was.
+    void unwritableStore()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, reminds);
+
+        const QString folder = settingsFolder();
+        const QString file = settingsFile();
+        QString watched = file;
+        if (how == u"ro-folder") {
+            QVERIFY2(m_mount.mountTmpfs(folder), qPrintable(u"needs root: "_s + m_mount.error()));
+            if (!content.isNull())
+                QVERIFY(writeFileContents(file, content));
+            QVERIFY2(m_mount.makeReadOnly(), qPrintable(m_mount.error()));
+        } else if (how == u"ro-file") {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeFileContents(file, content));
+            QVERIFY2(m_mount.bindFile(file), qPrintable(u"needs root: "_s + m_mount.error()));
+            QVERIFY2(m_mount.makeReadOnly(), qPrintable(m_mount.error()));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QVERIFY(writeFileContents(folder, content));
+            watched = folder;
+        }
+        if (how != u"folder-is-file")
+            QVERIFY2(!QFile(watched).open(QIODevice::ReadWrite | QIODevice::Append),
+                     "the store can still be written");
+
+        UrlCatcher catcher;
+        DialogWatch watch;
+        runProgramOnce();
+        QCOMPARE(watch.seen, reminds ? QStringList{ReminderText} : QStringList());
+        QVERIFY(catcher.urls.isEmpty());
+        QCOMPARE(QFileInfo(watched).exists(), !content.isNull());
+        if (!content.isNull())
+            QCOMPARE(fileContents(watched), content);
+        if (how == u"folder-is-file")
+            QVERIFY(QFileInfo(folder).isFile());
+        else if (content.isNull())
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), {});
+    }
+
+private:
+    // Starts the program, shows its welcome window and closes it, which ends it.
+    void runProgramOnce()
+    {
+        QList<int> quits;
+        Program program([&quits](int status) { quits.append(status); });
+        QVERIFY(program.StartProgram());
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
+        program.welcomeWindow()->close();
+        QVERIFY(program.hasEnded());
+        QCOMPARE(quits, QList<int>{0});
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TinyMount m_mount;
+    int m_row = 0;
+};
+
+QTEST_MAIN(TestBadSettings)
+#include "tst_badsettings.moc"
