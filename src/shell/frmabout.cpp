@@ -115,4 +115,7 @@ void FrmAbout::buildLineAndButton()
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(Twips::rect(5745, 3000, 1260, 345));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the box as OK does; the links are there for Tab and a click.
+    ok->setDefault(true);
+    ok->setFocus();
 }

@@ -97,6 +97,10 @@ FrmMain::FrmMain(ProgramState &state, ShellAccess &shell) : m_state(state), m_sh
     layout->setMenuBar(buildMenus());
     layout->addWidget(buildClient());
     setFixedSize(sizeHint());
+    // A fixed-size window: it can be minimised and closed, but there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 QWidget *FrmMain::buildClient()

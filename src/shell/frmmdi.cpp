@@ -151,8 +151,12 @@ void FrmMDI::buildLinks()
                        "money online. Get this software fully branded for your website. Click "
                        "here for more details."),
         QStringLiteral("fully-branded"));
-    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked.
+    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked,
+    // so it is also the only one Tab reaches.
     m_lblFullBrand->raise();
+    m_lblCobrand->setFocusPolicy(Qt::NoFocus);
+    // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
+    m_cmdExit->raise();
 }
 
 void FrmMDI::buildMenus()

@@ -24,10 +24,13 @@ void storeReminderDate(QSettings &settings, const QDate &day)
 
 bool userWantsUpdateCheck(QWidget *parent)
 {
+    // The welcome window asks while it loads, before it has a place on the screen: a box
+    // centred over it would land in a corner, so it is centred on the screen instead.
+    QWidget *over = parent && parent->isVisible() ? parent : nullptr;
     QMessageBox box(QMessageBox::Information, QStringLiteral("RO Dezizoviz Izuvaded"),
                     QStringLiteral("There maybe an update to this software available") +
                         QChar(u'\r') + QStringLiteral("Do you want to check for an update?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+                    QMessageBox::Yes | QMessageBox::No, over);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

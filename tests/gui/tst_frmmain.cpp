@@ -145,6 +145,54 @@ private Q_SLOTS:
         QCOMPARE(client->size(), Twips::size(9315, 4515));
         QCOMPARE(client->palette().color(QPalette::Window), QColor(255, 128, 0));
         QCOMPARE(window->font().pointSizeF(), 8.25);
+        // Fixed in size: minimise and close, nothing to maximise.
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void stylesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("text");       // invalid: not checked
+        QTest::addColumn<QColor>("background"); // invalid: draws none of its own
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("link"); // underlined, with the hand cursor
+        const QColor blue(0, 0, 255);
+        const QColor white(Qt::white);
+        const QColor control = QApplication::palette().color(QPalette::Button);
+        QTest::newRow("Label61") << "Label61" << blue << QColor() << false << true;
+        QTest::newRow("Label3") << "Label3" << white << QColor() << false << false;
+        QTest::newRow("Frame5") << "Frame5" << QColor() << blue << true << false;
+        QTest::newRow("lblCobrand") << "lblCobrand" << blue << control << true << true;
+        QTest::newRow("lblFullBrand") << "lblFullBrand" << blue << control << true << true;
+        QTest::newRow("Command3") << "Command3" << QColor() << QColor() << true << false;
+        QTest::newRow("cmdNav_1") << "cmdNav_1" << QColor() << QColor() << true << false;
+    }
+    void stylesAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(bool, bold);
+        QFETCH(bool, link);
+        Welcome welcome(m_state, m_shell);
+        auto *widget = welcome.window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        if (text.isValid())
+            QCOMPARE(widget->palette().color(QPalette::WindowText), text);
+        QCOMPARE(widget->autoFillBackground(), background.isValid());
+        if (background.isValid())
+            QCOMPARE(widget->palette().color(QPalette::Window), background);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().underline(), link);
+        QCOMPARE(widget->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (auto *label = qobject_cast<QLabel *>(widget); label && link)
+            QVERIFY(label->wordWrap());
+        if (name == u"Label61")
+            QCOMPARE(qobject_cast<QLabel *>(widget)->alignment(), Qt::AlignCenter);
     }
 
     void controlsAsDesigned_data()

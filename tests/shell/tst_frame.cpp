@@ -20,9 +20,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -102,6 +104,36 @@ void scrollReportToEnd(RichTextBox *report)
     report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
 }
 
+QSettings reminderStore()
+{
+    const QString app = QCoreApplication::applicationName();
+    return {QSettings::IniFormat, QSettings::UserScope, app, app};
+}
+
+// Records every modal dialog that comes up while it lives, and closes it.
+class ModalWatch
+{
+public:
+    ModalWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts.append(box->text());
+                if (QAbstractButton *no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
 class ClosingWindow : public QWidget
 {
 public:
@@ -153,6 +185,10 @@ private Q_SLOTS:
     void switchingApplicationsKeepsReport();
     void aboutBox_data();
     void aboutBox();
+    void aboutBoxIsAFixedDialogClosedByEnter();
+    void keyboardReachesTheOfferInFrontOnly();
+    void startAgainRunsTheReminderAgain_data();
+    void startAgainRunsTheReminderAgain();
 };
 
 void FrameTest::initTestCase()
@@ -407,6 +443,9 @@ void FrameTest::arrangeButtons()
     for (const char *name : {"cmdExit", "cmdStart", "cmdDonate"})
         QTRY_COMPARE(frame->findChild<QPushButton *>(QString::fromLatin1(name))->x(), rightLeft);
     QCOMPARE(frame->findChild<QPushButton *>(QStringLiteral("cmdSave"))->x(), saveLeft);
+    // Where Exit slides over the offers, the button stays in front and takes the click.
+    auto *exit = frame->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+    QCOMPARE(exit->parentWidget()->childAt(exit->geometry().center()), exit);
 }
 
 void FrameTest::resultFollowsFrame()
@@ -659,6 +698,96 @@ void FrameTest::aboutBox()
         QCOMPARE(qobject_cast<QPushButton *>(control)->text(), caption);
     }
     QCOMPARE(control->font().bold(), bold);
+}
+
+void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
+{
+    Run run;
+    UrlCatcher catcher;
+    FrmMDI *frame = showEmptyFrame(run.program);
+    Qt::WindowFlags flags;
+    QString focused;
+    bool closedByEnter = false;
+    ModalCloser closer([&](QWidget *about) {
+        flags = about->windowFlags();
+        focused =
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closedByEnter = !about->isVisible();
+        about->close();
+    });
+    chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"));
+    QTRY_VERIFY(closer.dialogSeen());
+
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY2(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)),
+             "a fixed box has only its close button");
+    QCOMPARE(focused, QStringLiteral("cmdOK"));
+    QVERIFY2(closedByEnter, "Enter works as OK");
+    QVERIFY(catcher.urls.isEmpty());
+}
+
+void FrameTest::keyboardReachesTheOfferInFrontOnly()
+{
+    Run run;
+    UrlCatcher catcher;
+    FrmMDI *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    // Tab stays inside the result window while the report has the focus; from the frame's
+    // own buttons it goes round the bands.
+    frame->findChild<QPushButton *>(QStringLiteral("cmdStart"))->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int press = 0; press < 40 && !reached.contains(u"lblFullBrand"_s); ++press) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame,
+                        Qt::Key_Tab);
+        if (QWidget *focus = QApplication::focusWidget())
+            reached.append(focus->objectName());
+    }
+    QVERIFY2(reached.contains(u"lblFullBrand"_s), qPrintable(reached.join(u", ")));
+    QVERIFY2(!reached.contains(u"lblCobrand"_s), qPrintable(reached.join(u", ")));
+    // Space on the caption the user sees opens its page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(catcher.pageKeys(), QStringList{u"fully-branded"_s});
+}
+
+void FrameTest::startAgainRunsTheReminderAgain_data()
+{
+    QTest::addColumn<int>("daysSinceReminder");
+    QTest::addColumn<bool>("reminded");
+    QTest::newRow("same day") << 0 << false;
+    QTest::newRow("twenty days ago") << 20 << true;
+}
+
+void FrameTest::startAgainRunsTheReminderAgain()
+{
+    QFETCH(int, daysSinceReminder);
+    QFETCH(bool, reminded);
+
+    Run run;
+    FrmMDI *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    const QDate today = QDate::currentDate();
+    {
+        QSettings store = reminderStore();
+        store.setValue(QStringLiteral("Settings/LastReminder"),
+                       today.addDays(-daysSinceReminder).toString(Qt::ISODate));
+        store.sync();
+    }
+    UrlCatcher catcher;
+    ModalWatch watch;
+    takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible());
+    QCOMPARE(watch.texts, reminded
+                              ? QStringList{u"There maybe an update to this software available\r"
+                                            u"Do you want to check for an update?"_s}
+                              : QStringList{});
+    QCOMPARE(reminderStore().value(QStringLiteral("Settings/LastReminder")).toString(),
+             today.toString(Qt::ISODate));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(!run.program.hasEnded());
 }
 
 QTEST_MAIN(FrameTest)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -233,6 +234,41 @@ private Q_SLOTS:
             UpdateReminder(nullptr, Today.addDays(15));
         }
         QVERIFY(catcher.urls.isEmpty());
+    }
+
+    void reminderIsCentred_data()
+    {
+        QTest::addColumn<bool>("parentShown");
+        // The welcome window asks while it loads, before it is placed or shown.
+        QTest::newRow("over a window still loading") << false;
+        QTest::newRow("over a shown window") << true;
+    }
+    void reminderIsCentred()
+    {
+        QFETCH(bool, parentShown);
+        reminderStore().setValue(StoredKey, QStringLiteral("2024-01-01"));
+        QWidget window;
+        window.setGeometry(40, 60, 500, 300);
+        if (parentShown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QPoint boxCentre;
+        {
+            ModalCloser closer([&boxCentre](QWidget *dialog) {
+                boxCentre = dialog->frameGeometry().center();
+                ModalCloser::press(QMessageBox::No)(dialog);
+            });
+            UpdateReminder(&window, Today);
+        }
+        const QPoint expected = parentShown ? window.frameGeometry().center()
+                                            : window.screen()->availableGeometry().center();
+        QVERIFY2((boxCentre - expected).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box centred at %1,%2, expected %3,%4")
+                                .arg(boxCentre.x())
+                                .arg(boxCentre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     void displayText_data()
