@@ -50,6 +50,21 @@ void RichTextBox::insertText(const QString &text)
     setTextCursor(cursor);
 }
 
+void RichTextBox::insertAll(const std::function<void(RichTextSink &)> &write)
+{
+    // A long text needs the scroll bar: with the bar in place from the start, the text is
+    // laid out once at the width it keeps, not again when the bar appears. The policy
+    // is put back afterwards, which takes the bar away again if the text is short.
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextCursor change(document());
+    change.beginEditBlock();
+    write(*this);
+    change.endEditBlock();
+    setVerticalScrollBarPolicy(policy);
+    ensureCursorVisible();
+}
+
 void RichTextBox::setSelectionStart(int position)
 {
     QTextCursor cursor = textCursor();

@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 class QPrinter;
 
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
@@ -19,6 +21,12 @@ public:
     // in inserted text becomes one line end.
     void setInsertionStyle(bool bold, Rgb colour) override;
     void insertText(const QString &text) override;
+
+    // Runs write(*this), which inserts a whole text run by run, as one change of the
+    // document (and one step of undo): the text is laid out once, when it is complete,
+    // rather than after every run. The caret then stands after the text and in view, as
+    // after single insertions.
+    void insertAll(const std::function<void(RichTextSink &)> &write);
 
     // 0 puts the caret at the start of the text and scrolls to the top.
     void setSelectionStart(int position);

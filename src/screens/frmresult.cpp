@@ -334,7 +334,7 @@ void FrmResult::writeReport(const ProgramState &state)
 {
     // A window shows one result; the report goes into an empty box.
     m_report->clear();
-    WriteResultReport(state, *m_report);
+    m_report->insertAll([&state](RichTextSink &box) { WriteResultReport(state, box); });
 }
 
 void FrmResult::fitHeightToReport()

@@ -177,6 +177,8 @@ private Q_SLOTS:
     void lineEndsBecomeBlocks_data();
     void lineEndsBecomeBlocks();
     void reportGivesItsLines();
+    void insertAllMatchesRunByRun_data();
+    void insertAllMatchesRunByRun();
     void selectionStartAndLength();
     void readOnlyBoxScrollsAndSelects();
 
@@ -247,6 +249,55 @@ void TestRichTextBox::reportGivesItsLines()
     QVERIFY(box.toPlainText().startsWith(u"Your Personality Type is "_s));
     QVERIFY(box.toPlainText().endsWith(u"\n\n"_s));
     QCOMPARE(box.toPlainText().count(u'\n'), report.count(u"\r\n"_s));
+}
+
+void TestRichTextBox::insertAllMatchesRunByRun_data()
+{
+    QTest::addColumn<bool>("longText");
+    QTest::newRow("report, longer than the box") << true;
+    QTest::newRow("one line") << false;
+}
+
+// The whole text in one change ends exactly where the runs one by one end: the same
+// document, caret and view, the scroll bar only when needed, and one change to lay out.
+void TestRichTextBox::insertAllMatchesRunByRun()
+{
+    QFETCH(bool, longText);
+    ProgramState state;
+    takeTest(state);
+    const auto write = [&state, longText](RichTextSink &box) {
+        if (longText) {
+            WriteResultReport(state, box);
+        } else {
+            box.setInsertionStyle(true, HeadingCyan);
+            box.insertText(u"Heading\r\n"_s);
+        }
+    };
+    RichTextBox byRuns;
+    RichTextBox atOnce;
+    for (RichTextBox *box : {&byRuns, &atOnce}) {
+        box->resize(300, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+
+    int changes = 0;
+    connect(atOnce.document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+    write(byRuns);
+    atOnce.insertAll(write);
+
+    QCOMPARE(changes, 1);
+    QCOMPARE(atOnce.toRtf(), byRuns.toRtf());
+    QCOMPARE(atOnce.textCursor().position(), byRuns.textCursor().position());
+    QCOMPARE(atOnce.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(atOnce.verticalScrollBar()->isVisible(), longText);
+    QCOMPARE(byRuns.verticalScrollBar()->isVisible(), longText);
+    QCOMPARE(atOnce.verticalScrollBar()->maximum(), byRuns.verticalScrollBar()->maximum());
+    QCOMPARE(atOnce.verticalScrollBar()->value(), byRuns.verticalScrollBar()->value());
+    QCOMPARE(atOnce.viewport()->width(), byRuns.viewport()->width());
+
+    atOnce.undo();
+    QVERIFY(atOnce.document()->isEmpty());
 }
 
 void TestRichTextBox::selectionStartAndLength()
