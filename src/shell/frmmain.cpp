@@ -67,7 +67,8 @@ LinkLabel *linkCaption(const QString &name, const QString &caption, const QStrin
     QFont font = FormStyle::font(8.25, bold);
     font.setUnderline(true);
     label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+    // Captions read from the top-left corner, as in the frame; only the banner is centred.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     setTextColour(label, FormStyle::LinkBlue);
     label->opensPage(pageKey);
@@ -113,7 +114,8 @@ QWidget *FrmMain::buildClient()
                 QStringLiteral("The Most Popular Online Orvane Discussion Board. Best Resource For "
                                "Everything Orvane. Visit ") +
                     MakerSiteAddress() + QStringLiteral(" Now"),
-                QStringLiteral("home-page"), client, Twips::rect(1890, 90, 5610, 435), false);
+                QStringLiteral("home-page"), client, Twips::rect(1890, 90, 5610, 435), false)
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     buildTitle(client);
     buildDescription(client);
 

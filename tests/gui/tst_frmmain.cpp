@@ -189,10 +189,12 @@ private Q_SLOTS:
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().underline(), link);
         QCOMPARE(widget->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        if (auto *label = qobject_cast<QLabel *>(widget); label && link)
+        // Only the banner is centred; the offers read from their top-left corner.
+        if (auto *label = qobject_cast<QLabel *>(widget); label && link) {
             QVERIFY(label->wordWrap());
-        if (name == u"Label61")
-            QCOMPARE(qobject_cast<QLabel *>(widget)->alignment(), Qt::AlignCenter);
+            QCOMPARE(label->alignment(), name == u"Label61" ? Qt::AlignHCenter | Qt::AlignTop
+                                                            : Qt::AlignLeft | Qt::AlignTop);
+        }
     }
 
     void controlsAsDesigned_data()
