@@ -1,0 +1,239 @@
+#include "badinput.h"
+
+#include "windowcheck.h"
+
+#include "engine/programstate.h"
+#include "output/frmsave.h"
+#include "output/resultfile.h"
+#include "output/richtextbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Catches every address the program hands to the desktop, of any scheme that a
+// hostile text could carry, instead of letting the desktop open it.
+class AnySchemeCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    AnySchemeCatcher()
+    {
+        for (const QString &scheme : Schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~AnySchemeCatcher() override
+    {
+        for (const QString &scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+
+private:
+    inline static const QStringList Schemes{u"http"_s,     u"https"_s, u"file"_s, u"javascript"_s,
+                                            u"data"_s,     u"smb"_s,   u"ftp"_s,  u"mailto"_s,
+                                            u"vbscript"_s, u"c"_s};
+};
+
+// The viewport point in the middle of the character at the position, scrolled into view.
+QPoint pointOfCharacter(RichTextBox *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    const QRect before = box->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = box->cursorRect(cursor);
+    const int right = after.top() == before.top() ? after.left() : before.left() + 4;
+    return {(before.left() + right) / 2, before.center().y()};
+}
+
+} // namespace
+
+// Hostile or huge text in the result document window's box, typed or pasted.
+class TestBadDocument : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_state.random.seed(8);
+        BeginNewTest(m_state);
+        for (int position = 0; position < QuestionCount; ++position)
+            m_state.test.recordAnswer(position, u"May Be"_s);
+        ScoreAnswers(m_state);
+    }
+    void init()
+    {
+        m_window = std::make_unique<FrmSave>(m_state, u"A description."_s);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_box = m_window->findChild<RichTextBox *>(u"RTB"_s);
+        QVERIFY(m_box);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        const QStringList left = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    }
+
+    void typedNonWebLinks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("file url") << u"file:///etc/passwd"_s;
+        QTest::newRow("file url naming a web host") << u"file://www.orvane.example/x.rtf"_s;
+        QTest::newRow("javascript") << u"javascript:alert(document.cookie)"_s;
+        QTest::newRow("javascript dressed as web")
+            << u"javascript://www.orvane.example/%0Aalert(1)"_s;
+        QTest::newRow("data") << u"data:text/html,<script>alert(1)</script>"_s;
+        QTest::newRow("local path") << u"/etc/passwd"_s;
+        QTest::newRow("home path") << u"~/secret/result.rtf"_s;
+        QTest::newRow("windows path") << u"C:\\Windows\\notepad.exe"_s;
+        QTest::newRow("network share") << u"\\\\server\\share\\setup.exe"_s;
+    }
+
+    // A "link" typed into the document is only text: nothing opens when it is
+    // clicked, and it is saved as typed. A web address typed after it still opens.
+    void typedNonWebLinks()
+    {
+        QFETCH(QString, typed);
+        AnySchemeCatcher catcher;
+        m_box->setFocus();
+        QTest::keyClick(m_box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(m_box, Qt::Key_Return);
+        QTest::keyClicks(m_box, typed + u' ');
+        QTest::keyClick(m_box, Qt::Key_Return);
+        const QString text = m_box->toPlainText();
+        const int at = int(text.lastIndexOf(typed));
+        QVERIFY(at >= 0);
+        for (int offset : {1, int(typed.size()) / 2, int(typed.size()) - 2})
+            QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {},
+                              pointOfCharacter(m_box, at + offset));
+        QCOMPARE(catcher.urls, QList<QUrl>());
+        // The click still reaches the box: the caret stands in the typed text.
+        QVERIFY(m_box->textCursor().position() >= at &&
+                m_box->textCursor().position() <= at + typed.size());
+
+        QTest::keyClick(m_box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(m_box, u"http://www.orvane.example/after"_s);
+        QTest::mouseClick(
+            m_box->viewport(), Qt::LeftButton, {},
+            pointOfCharacter(m_box, int(m_box->toPlainText().lastIndexOf(u"orvane"_s))));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(u"http://www.orvane.example/after"_s)});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"typed.rtf"_s);
+        ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
+        QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
+        QCOMPARE(fileContents(path), m_box->toRtf());
+        QString escaped = typed;
+        escaped.replace(u"\\"_s, u"\\\\"_s);
+        QVERIFY2(fileContents(path).contains(escaped.toLatin1()), qPrintable(escaped));
+    }
+
+    void bigPaste_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("1 MB in short lines") << u"lines"_s;
+        QTest::newRow("1 MB on one line") << u"one line"_s;
+        QTest::newRow("a link of 5000 characters") << u"long link"_s;
+    }
+
+    // Pasted text of any size lands whole in the box, empties the clipboard, keeps
+    // the box working (clicks, links, moves) and is saved whole.
+    void bigPaste()
+    {
+        QFETCH(QString, kind);
+
+        const QString link = u"http://www.pasted.example/start"_s;
+        QString text = link + u' ';
+        QString clickedAddress; // a web address inside the mass, opened when clicked
+        QString plainPart;      // text inside the mass that opens nothing
+        if (kind == u"long link") {
+            text += u"http://long.example/"_s + QString(5000 - 20, u'x');
+            plainPart = u"long.example"_s;
+        } else {
+            const QString words = u"word www.inside.example file:///etc/passwd "_s;
+            while (text.size() < 1024 * 1024) {
+                text += words;
+                if (kind == u"lines" && text.size() % 80 < words.size())
+                    text += u'\n';
+            }
+            text.truncate(1024 * 1024);
+            clickedAddress = u"http://www.inside.example"_s;
+            plainPart = u"passwd"_s;
+        }
+        text += u" END-OF-PASTE"_s;
+
+        AnySchemeCatcher catcher;
+        m_box->setFocus();
+        QTest::keyClick(m_box, Qt::Key_Home, Qt::ControlModifier);
+        const int before = m_box->document()->characterCount();
+        QGuiApplication::clipboard()->setText(text);
+        QElapsedTimer pasting;
+        pasting.start();
+        QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+        qInfo("pasted %lld characters in %lld ms", qint64(text.size()), pasting.elapsed());
+        QCOMPARE(m_box->document()->characterCount(), before + text.size());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(m_box->toPlainText().startsWith(text));
+
+        // The address at the start still opens; the text inside the mass opens nothing
+        // but takes the caret; an address inside it opens; moves over it pass quickly.
+        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, 12));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(link)});
+        const int plain = int(text.indexOf(plainPart, link.size())) + 2;
+        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, plain));
+        QCOMPARE(catcher.urls.size(), 1);
+        QVERIFY(qAbs(m_box->textCursor().position() - plain) <= 1);
+        if (!clickedAddress.isEmpty()) {
+            const int address = int(text.indexOf(u"inside"_s));
+            QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {},
+                              pointOfCharacter(m_box, address));
+            QCOMPARE(catcher.urls.constLast(), QUrl(clickedAddress));
+        }
+        QElapsedTimer moving;
+        moving.start();
+        for (int step = 0; step < 20; ++step) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * 10, 30), QPointF(), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(m_box->viewport(), &move);
+        }
+        qInfo("20 moves over it in %lld ms", moving.elapsed());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"big.rtf"_s);
+        ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
+        QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
+        const QByteArray saved = fileContents(path);
+        QVERIFY(saved == m_box->toRtf());
+        QVERIFY(saved.size() > text.size());
+        QVERIFY(saved.contains("END-OF-PASTE"));
+    }
+
+private:
+    ProgramState m_state;
+    std::unique_ptr<FrmSave> m_window;
+    RichTextBox *m_box = nullptr;
+};
+
+QTEST_MAIN(TestBadDocument)
+#include "tst_baddocument.moc"
