@@ -476,6 +476,32 @@ private Q_SLOTS:
         }
     }
 
+    // The File menu opened from the keyboard, its entry then clicked in the popup.
+    void fileMenuEntriesFromTheOpenedMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("Back") << "mnuBack" << 29 << "Y30-24";
+        QTest::newRow("Next") << "mnuNext" << 31 << "Y30N-23";
+    }
+    void fileMenuEntriesFromTheOpenedMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, position);
+        QFETCH(QString, sheet);
+        play(QString(30, u'N') + u'n', false);
+        press(Qt::Key_F, Qt::AltModifier);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action(entry)).center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(m_wizard->currentPosition(), position);
+        QCOMPARE(counter(), QStringLiteral("Question No. %1 of 54").arg(position + 1));
+        QCOMPARE(questionShown(), m_state->test.questionAt(position));
+        QCOMPARE(sheetLetters(m_state->test), expand(sheet));
+    }
+
     void answersBelongToTheQuestionsShown()
     {
         play(QStringLiteral("nNyNmN"), false);
