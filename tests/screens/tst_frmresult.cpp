@@ -319,6 +319,24 @@ private Q_SLOTS:
         QCOMPARE(title.pointSizeF(), 9.75);
         QVERIFY(title.bold());
         QVERIFY(child<QLabel>(&window, QStringLiteral("lblPersonality"))->font().bold());
+        // Point size and weight of the other labels; every label is in the form's family.
+        const struct
+        {
+            const char *name;
+            qreal points;
+            bool bold;
+        } fonts[] = {{"lblReviewCaption", 9.75, true},
+                     {"lblWing", 8.25, true},
+                     {"lblPersonalityDesc", 8.25, false},
+                     {"lblWingDesc", 8.25, false},
+                     {"Label11", 8.25, false},
+                     {"Label10", 8.25, false}};
+        for (const auto &expected : fonts) {
+            const QFont font = child<QLabel>(&window, QString::fromLatin1(expected.name))->font();
+            QCOMPARE(font.families().value(0), QStringLiteral("Verdana"));
+            QCOMPARE(font.pointSizeF(), expected.points);
+            QCOMPARE(font.bold(), expected.bold);
+        }
         QCOMPARE(window.reportBox()->font().pointSizeF(), 8.25);
 
         // The result cannot be closed, minimised or maximised on its own.
