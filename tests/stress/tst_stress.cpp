@@ -78,8 +78,8 @@ private Q_SLOTS:
         QCOMPARE(run.trace().size() >= actions, true);
         // The run went deep: through whole tests to the result, its document and back.
         if (actions >= 1000) {
-            for (const char *what : {"results shown", "files saved", "prints refused",
-                                     "click cmdStart in frmMDI", "click cmdOK in frmAbout"})
+            for (const char *what : {"results shown", "document window actions", "files saved",
+                                     "prints refused", "click cmdStart in frmMDI"})
                 QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
         }
     }
