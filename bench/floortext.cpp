@@ -5,11 +5,18 @@
 #include <QApplication>
 #include <QLabel>
 
+// An optional argument "<width>x<height>" gives the window the size of the window it is
+// set against, so that both fill and send the same number of pixels.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Floor"));
     window.setWindowTitle(QStringLiteral("Floor"));
+    if (argc > 1) {
+        const QStringList size = QString::fromLocal8Bit(argv[1]).split(u'x');
+        if (size.size() == 2)
+            window.resize(size.at(0).toInt(), size.at(1).toInt());
+    }
     window.show();
     return QApplication::exec();
 }

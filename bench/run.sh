@@ -58,14 +58,21 @@ done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$scratch/display")
 
-# One line per run: "<mapped ms> <drawn ms> <processor ms> <peak KiB>".
-start() { "$watch" "$1" >>"$scratch/$2" || { echo "start-up run of $2 failed" >&2; exit 1; }; }
+# One line per run: "<mapped ms> <drawn ms> <processor ms> <peak KiB> <width> <height>".
+start() {
+  local name=$1
+  shift
+  "$watch" "$@" >>"$scratch/$name" || { echo "start-up run of $name failed" >&2; exit 1; }
+}
 
-# Warm-up: file cache, and the program's first-run settings file.
+# Warm-up: file cache, and the program's first-run settings file. The floors then show
+# their window at the size of the program's welcome window.
 for _ in 1 2; do
-  "$watch" "$program" >/dev/null
-  "$watch" "$floor" >/dev/null
-  "$watch" "$floortext" >/dev/null
+  size=$("$watch" "$program" | awk '{ print $5 "x" $6 }')
+done
+for _ in 1 2; do
+  "$watch" "$floor" "$size" >/dev/null
+  "$watch" "$floortext" "$size" >/dev/null
 done
 
 # Alternating, with the order turned every run.
@@ -73,7 +80,10 @@ order=(program floor floortext)
 for ((run = 0; run < runs; run++)); do
   for ((k = 0; k < 3; k++)); do
     name=${order[(run + k) % 3]}
-    start "${!name}" "$name"
+    case $name in
+      program) start program "$program" ;;
+      *) start "$name" "${!name}" "$size" ;;
+    esac
   done
 done
 
@@ -104,7 +114,7 @@ for name in program floor floortext; do
 done
 
 echo
-echo "Start-up on Xvfb, medians of $runs alternating runs (ms from process start; memory = VmHWM when first drawn)"
+echo "Start-up on Xvfb, medians of $runs alternating runs (ms from process start; memory = VmHWM when first drawn; windows of $size pixels)"
 printf '%-42s %9s %9s %9s %9s\n' "" "mapped" "drawn" "CPU" "peak MiB"
 row() { printf '%-42s %9s %9s %9s %9s\n' "$1" "${mapped[$2]}" "${drawn[$2]}" "${cpu[$2]}" "$(mib "${peak[$2]}")"; }
 row "rodezizoviz (welcome window)" program

@@ -1,8 +1,10 @@
 // Starts a program on the X display and watches it from outside: the time from
 // process start until its first top-level window is mapped and until that window
 // is first drawn, then, with the program stopped at that moment, the processor time
-// it used so far and its peak resident memory.
-// Prints "<mapped ms> <drawn ms> <processor ms> <peak KiB>" and ends the program.
+// it used so far, its peak resident memory and the size of the window.
+// Prints "<mapped ms> <drawn ms> <processor ms> <peak KiB> <width> <height> <waiting ms>"
+// (the last: how long the main thread was ready to run but had no processor) and ends
+// the program.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -61,6 +63,15 @@ double processorMs(pid_t pid)
     }
     closedir(folder);
     return total;
+}
+
+// Time the main thread was ready to run but waited for a processor (a busy machine).
+double mainThreadWaitingMs(pid_t pid)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double running = 0;
+    double waiting = 0;
+    return schedstat >> running >> waiting ? waiting / 1e6 : -1;
 }
 
 int fail(const char *what, pid_t child)
@@ -149,9 +160,16 @@ int main(int argc, char *argv[])
             kill(child, SIGSTOP);
             const long peak = peakResidentKiB(child);
             const double processor = processorMs(child);
+            const double waiting = mainThreadWaitingMs(child);
+            xcb_get_geometry_reply_t *geometry =
+                xcb_get_geometry_reply(connection, xcb_get_geometry(connection, shown), nullptr);
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            std::printf("%.2f %.2f %.2f %ld\n", mappedAt - start, drawnAt - start, processor, peak);
+            if (!geometry)
+                return fail("the window went away", 0);
+            std::printf("%.2f %.2f %.2f %ld %d %d %.2f\n", mappedAt - start, drawnAt - start,
+                        processor, peak, geometry->width, geometry->height, waiting);
+            std::free(geometry);
             xcb_disconnect(connection);
             return peak > 0 ? 0 : 1;
         }
