@@ -85,6 +85,8 @@ void FrmMDI::buildBands()
 
     m_documentArea = new QMdiArea(client);
     m_documentArea->setObjectName(QStringLiteral("mdiArea"));
+    // A frame narrower than the result window lets the user scroll to its right-hand part.
+    m_documentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The result window's height follows the area's, so the area's own resizes count too.
     m_documentArea->viewport()->installEventFilter(this);
 
