@@ -537,7 +537,9 @@ void StressRun::clickOn(QWidget *widget, const QString &why)
     QWidget *target = window->childAt(inWindow);
     if (!target)
         target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
+    const QPoint landing = target->mapFrom(window, inWindow);
+    // Qt's test clicks take (0, 0) for "the middle"; one pixel off is still the corner.
+    QTest::mouseClick(target, Qt::LeftButton, {}, landing.isNull() ? QPoint(1, 0) : landing);
 }
 
 void StressRun::clickNamed(QWidget *window, const QString &name)
@@ -615,7 +617,8 @@ void StressRun::closeBox(QWidget *window)
 void StressRun::clickInBox(RichTextBox *box)
 {
     QWidget *viewport = box->viewport();
-    const QPoint at(pick(qMax(1, viewport->width())), pick(qMax(1, viewport->height())));
+    // Never the corner (0, 0): Qt's test clicks take that for "the middle".
+    const QPoint at(1 + pick(qMax(1, viewport->width() - 1)), pick(qMax(1, viewport->height())));
     note(u"click in "_s + nameOf(box->window()) + u" RTB"_s);
     tally(u"box clicks"_s);
     QGuiApplication::clipboard()->setText(u"copied"_s);
