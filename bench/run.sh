@@ -6,15 +6,26 @@
 #   process start until the first window is mapped and first drawn, the processor
 #   time and the peak resident memory at that moment, all seen from outside;
 #   the whole test through the program's own windows on the offscreen platform.
+# With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
+# same from run to run on a busy machine: each start-up up to its first drawing, and
+# each step of the first test.
 # Usage: bench/run.sh [runs]   (default 15 runs of each)
+#        bench/run.sh --callgrind
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+callgrind=false
+if [ "${1:-}" = --callgrind ]; then
+  callgrind=true
+  shift
+fi
 runs=${1:-15}
 build=$here/build-bench
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
+command -v dbus-daemon >/dev/null || need+=(dbus-daemon)
 pkg-config --exists xcb xcb-damage 2>/dev/null || need+=(pkg-config libxcb1-dev libxcb-damage0-dev)
+$callgrind && ! command -v valgrind >/dev/null && need+=(valgrind)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -36,8 +47,11 @@ flow=$build/bench/rdz_bench_flow
 # Settings, runtime files and the display are the benchmark's own.
 scratch=$(mktemp -d)
 xvfb=""
+bus=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  for pid in $bus $xvfb; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -58,6 +72,18 @@ done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$scratch/display")
 
+# A session bus of its own, as on a desktop: without one, every Qt program would try to
+# start a bus at each start-up.
+dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" >/dev/null 2>&1 &
+bus=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/bus" ] && break
+  sleep 0.1
+done
+[ -s "$scratch/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$scratch/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
 # One line per run: "<mapped ms> <drawn ms> <processor ms> <peak KiB> <width> <height>".
 start() {
   local name=$1
@@ -75,6 +101,40 @@ for _ in 1 2; do
   "$watch" "$floortext" "$size" >/dev/null
 done
 
+if $callgrind; then
+  # Millions of instructions, from process start to the first drawing of the window.
+  count() {
+    local name=$1
+    shift
+    "$watch" --terminate valgrind --tool=callgrind --callgrind-out-file="$scratch/cg.$name" \
+      "$@" >/dev/null 2>&1 || { echo "callgrind run of $name failed" >&2; exit 1; }
+    awk '/^summary:/ { printf "%.1f", $2 / 1e6 }' "$scratch/cg.$name"
+  }
+  program_count=$(count program "$program")
+  floortext_count=$(count floortext "$floortext" "$size")
+  floor_count=$(count floor "$floor" "$size")
+  echo
+  echo "Start-up instructions (millions) up to the first drawing, windows of $size pixels"
+  printf '%-42s %9s\n' "rodezizoviz (welcome window)" "$program_count" \
+    "floor: window with one line of text" "$floortext_count" "bare window (no text)" "$floor_count"
+  printf '%-42s %9s\n' "program / text floor" "$(awk -v a="$program_count" -v b="$floortext_count" 'BEGIN { printf "%.2f", a / b }')" \
+    "program / bare window" "$(awk -v a="$program_count" -v b="$floor_count" 'BEGIN { printf "%.2f", a / b }')"
+
+  # The harness marks the end of every step with a dump of its own.
+  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$scratch/flow.cg" \
+    "$flow" >/dev/null 2>&1 || { echo "callgrind run of the flow failed" >&2; exit 1; }
+  echo
+  echo "Flow instructions (millions), first test after start-up"
+  for ((dump = 1; ; dump++)); do
+    [ -f "$scratch/flow.cg.$dump" ] || break
+    awk '/^desc: Trigger: Client Request:/ { step = $NF } /^summary:/ { print step, $2 }' \
+      "$scratch/flow.cg.$dump"
+  done | awk '$1 == "before" { tests++ } tests == 1 && $1 != "before" && $1 != "check" {
+      printf "%-42s %9.1f\n", $1, $2 / 1e6; total += $2 }
+    END { printf "%-42s %9.1f\n", "total", total / 1e6 }'
+  exit 0
+fi
+
 # Alternating, with the order turned every run.
 order=(program floor floortext)
 for ((run = 0; run < runs; run++)); do
@@ -86,6 +146,12 @@ for ((run = 0; run < runs; run++)); do
     esac
   done
 done
+
+# Every program run must have measured the welcome window itself, not a message box.
+if awk -v size="$size" '$5 "x" $6 != size { bad = 1 } END { exit !bad }' "$scratch/program"; then
+  echo "a program run showed another window than the welcome window ($size)" >&2
+  exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 for ((run = 0; run < runs; run++)); do

@@ -1,7 +1,7 @@
 // Starts a program on the X display and watches it from outside: the time from
 // process start until its first top-level window is mapped and until that window
 // is first drawn, then, with the program stopped at that moment, the processor time
-// it used so far, its peak resident memory and the size of the window.
+// all its threads used so far, its peak resident memory and the size of the window.
 // Prints "<mapped ms> <drawn ms> <processor ms> <peak KiB> <width> <height> <waiting ms>"
 // (the last: how long the main thread was ready to run but had no processor) and ends
 // the program.
@@ -18,14 +18,16 @@
 #include <memory>
 #include <string>
 
-#include <dirent.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int TimeoutMs = 20000;
+// Under a tool such as callgrind, which runs the program many times slower.
+constexpr int ToolTimeoutMs = 300000;
 
 double nowMs()
 {
@@ -43,26 +45,6 @@ long peakResidentKiB(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
-}
-
-// Time on the processor of all the process's threads, from the scheduler's own count.
-double processorMs(pid_t pid)
-{
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR *folder = opendir(tasks.c_str());
-    if (!folder)
-        return -1;
-    double total = 0;
-    while (const dirent *entry = readdir(folder)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-        double nanoseconds = 0;
-        if (schedstat >> nanoseconds)
-            total += nanoseconds / 1e6;
-    }
-    closedir(folder);
-    return total;
 }
 
 // Time the main thread was ready to run but waited for a processor (a busy machine).
@@ -88,8 +70,15 @@ int fail(const char *what, pid_t child)
 
 int main(int argc, char *argv[])
 {
+    // With --terminate the program ends on SIGTERM at its first drawing, so that a tool
+    // it runs under (callgrind) still writes its account; only the times are printed.
+    const bool terminate = argc > 1 && std::strcmp(argv[1], "--terminate") == 0;
+    if (terminate) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s program [arguments...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--terminate] program [arguments...]\n", argv[0]);
         return 2;
     }
     int screenNumber = 0;
@@ -131,7 +120,7 @@ int main(int argc, char *argv[])
                 return fail("lost the X display", child);
             if (waitpid(child, nullptr, WNOHANG) == child)
                 return fail("the program ended before its window was drawn", 0);
-            if (nowMs() - start > TimeoutMs)
+            if (nowMs() - start > (terminate ? ToolTimeoutMs : TimeoutMs))
                 return fail("no window drawn in time", child);
             poll(&watched, 1, 50);
             continue;
@@ -157,14 +146,24 @@ int main(int argc, char *argv[])
             if (drawn->drawable != shown)
                 continue;
             const double drawnAt = nowMs();
+            if (terminate) {
+                kill(child, SIGTERM);
+                waitpid(child, nullptr, 0);
+                std::printf("%.2f %.2f\n", mappedAt - start, drawnAt - start);
+                return 0;
+            }
             kill(child, SIGSTOP);
             const long peak = peakResidentKiB(child);
-            const double processor = processorMs(child);
             const double waiting = mainThreadWaitingMs(child);
             xcb_get_geometry_reply_t *geometry =
                 xcb_get_geometry_reply(connection, xcb_get_geometry(connection, shown), nullptr);
+            // Stopped since the drawing, so its account at the end is the one at that moment,
+            // threads that already ended included.
             kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
+            rusage used{};
+            wait4(child, nullptr, 0, &used);
+            const double processor = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                                     (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
             if (!geometry)
                 return fail("the window went away", 0);
             std::printf("%.2f %.2f %.2f %ld %d %d %.2f\n", mappedAt - start, drawnAt - start,
