@@ -7,6 +7,7 @@
 #include "output/richtextbox.h"
 #include "screens/frmquestions.h"
 #include "screens/frmresult.h"
+#include "shell/frmmain.h"
 #include "shell/frmmdi.h"
 #include "shell/program.h"
 #include "web/linklabel.h"
@@ -344,8 +345,32 @@ void StressRun::restartProgram()
     m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); });
     note(u"start the program"_s);
     tally(u"program starts"_s);
-    if (!m_program->StartProgram())
+    if (!m_program->StartProgram()) {
         fail(u"a start after the program had ended was refused"_s);
+        return;
+    }
+    redrawOffers();
+}
+
+// Start-up brings one offer to the front from the clock. Which one decides where Tab
+// goes in the welcome window, so a replay draws it again from the run's own seed.
+void StressRun::redrawOffers()
+{
+    FrmMain *welcome = m_program->welcomeWindow();
+    if (!welcome)
+        return;
+    const bool cobrandInFront = chance(0.5);
+    for (quint64 seed = 0;; ++seed) {
+        RandomSource probe;
+        probe.seed(seed);
+        const int drawn = FrmMain::OfferDraw(probe.next());
+        if (drawn != 7 && (drawn % 2 == 1) == cobrandInFront) {
+            RandomSource source;
+            source.seed(seed);
+            welcome->rotateOffers(source);
+            return;
+        }
+    }
 }
 
 void StressRun::actOnPopup(QMenu *menu)

@@ -76,6 +76,7 @@ private:
     void choose(const QList<Choice> &choices);
 
     void restartProgram();
+    void redrawOffers();
     void actOnPopup(QMenu *menu);
     void actOnMessage(QWidget *box);
     void actOnAbout(QWidget *about);

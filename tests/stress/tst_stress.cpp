@@ -1,6 +1,7 @@
 #include "stressrun.h"
 #include "windowcheck.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,7 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
 // Thousands of random user actions on the real program (see StressRun), from a
 // seed that is printed so that a failing run can be replayed:
 //   RDZ_STRESS_SEED=<seed> RDZ_STRESS_ACTIONS=<count> tst_stress
+// RDZ_STRESS_TRACE=<file> writes the actions taken to the file.
 class TestStress : public QObject
 {
     Q_OBJECT
@@ -74,6 +76,13 @@ private Q_SLOTS:
         StressRun run(seed, actions, folder.path());
         const QString failure = run.exec();
         qInfo("stress run, seed %llu: %s", seed, qPrintable(run.summary()));
+        // Every action taken, one a line, to compare two runs of one seed.
+        if (const QString traceFile = qEnvironmentVariable("RDZ_STRESS_TRACE");
+            !traceFile.isEmpty()) {
+            QFile file(traceFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            file.write(run.trace().join(u'\n').toUtf8() + '\n');
+        }
         QVERIFY2(failure.isEmpty(), qPrintable(u"seed %1: "_s.arg(seed) + failure));
         QCOMPARE(run.trace().size() >= actions, true);
         // The run went deep: through whole tests to the result, its document and back.
@@ -91,7 +100,7 @@ private Q_SLOTS:
         const quint64 seeds[3] = {4242, 4242, 4243};
         for (int index = 0; index < 3; ++index) {
             QTemporaryDir folder;
-            StressRun run(seeds[index], 250, folder.path());
+            StressRun run(seeds[index], 600, folder.path());
             const QString failure = run.exec();
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
             traces[index] = run.trace();
