@@ -6,8 +6,9 @@
 // the user would see it. The first test is the one a user takes after start-up; the
 // second follows Start Again in the same run.
 //
-// Prints one line per test: "<test> <total> <begin> <answers> <hand-over> <document> <save>"
-// in milliseconds.
+// Prints one line per test: "<test> <total> <begin> <answers> <hand-over> <document> <save>
+// <processor>" in milliseconds, the last the processor time the whole test took (which a
+// busy machine changes far less than the time on the clock).
 //
 // With "--shots <folder>" it fixes the offer rotation and the question order instead and
 // leaves a picture of every window it passes, and the saved RTF, in the folder: two
@@ -35,6 +36,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 // Under callgrind every step ends with a dump of its own, so instruction counts can be
 // told apart step by step (bench/run.sh --callgrind).
@@ -72,6 +74,13 @@ QWidget *topLevel(const QString &name)
             return window;
     }
     fail(qPrintable(QStringLiteral("no visible %1").arg(name)));
+}
+
+double processorMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 class Stopwatch
@@ -154,6 +163,7 @@ void checkResult(Program &program)
 void takeTest(Program &program, int number, const QString &rtfPath)
 {
     Stopwatch watch;
+    const double processorAtStart = processorMs();
     std::array<double, 5> steps{};
 
     child<QPushButton>(program.welcomeWindow(), QStringLiteral("cmdTest"))->click();
@@ -197,13 +207,14 @@ void takeTest(Program &program, int number, const QString &rtfPath)
     child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
     settle();
     steps[4] = watch.lap("save");
+    const double processor = processorMs() - processorAtStart;
     checkSaved(rtfPath);
 
     double total = 0;
     for (double step : steps)
         total += step;
-    std::printf("%d %.2f %.2f %.2f %.2f %.2f %.2f\n", number, total, steps[0], steps[1], steps[2],
-                steps[3], steps[4]);
+    std::printf("%d %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", number, total, steps[0], steps[1],
+                steps[2], steps[3], steps[4], processor);
 }
 
 } // namespace

@@ -91,6 +91,8 @@ start() {
   "$watch" "$@" >>"$scratch/$name" || { echo "start-up run of $name failed" >&2; exit 1; }
 }
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
 # Warm-up: file cache, and the program's first-run settings file. The floors then show
 # their window at the size of the program's welcome window.
 for _ in 1 2; do
@@ -195,13 +197,14 @@ for against in floortext floor; do
 done
 
 echo
-echo "Flow on offscreen, medians of $runs runs (ms)"
-printf '%-42s %9s %9s %9s %9s %9s %9s\n' "" "total" "begin" "answers" "hand-over" "document" "save"
+echo "Flow on offscreen, medians of $runs runs (ms on the clock; CPU = processor time of the test)"
+printf '%-42s %9s %9s %9s %9s %9s %9s %9s\n' "" "total" "begin" "answers" "hand-over" "document" \
+  "save" "CPU"
 for test in 1 2; do
   label="first test after start-up"
   [ "$test" = 2 ] && label="second test (after Start Again)"
   printf '%-42s' "$label"
-  for column in 2 3 4 5 6 7; do printf ' %9s' "$(median "$scratch/flow" "$column" "$test")"; done
+  for column in 2 3 4 5 6 7 8; do printf ' %9s' "$(median "$scratch/flow" "$column" "$test")"; done
   echo
 done
 
@@ -209,4 +212,5 @@ time_ratio=$(ratio "${drawn[program]}" "${drawn[floortext]}")
 memory_ratio=$(ratio "${peak[program]}" "${peak[floortext]}")
 flow_total=$(median "$scratch/flow" 2 1)
 echo
+echo "Load average of the machine: $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after (processors: $(nproc))"
 echo "Targets: start-up time $time_ratio x text floor (<= 1.10: $(verdict "$time_ratio" 1.10)), peak memory $memory_ratio x (<= 1.10: $(verdict "$memory_ratio" 1.10)), first test $flow_total ms (< 50: $(verdict "$flow_total" 49.999))"
