@@ -125,6 +125,10 @@ if $callgrind; then
   # The harness marks the end of every step with a dump of its own.
   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$scratch/flow.cg" \
     "$flow" >/dev/null 2>&1 || { echo "callgrind run of the flow failed" >&2; exit 1; }
+  if [ ! -f "$scratch/flow.cg.1" ]; then
+    echo "the flow harness was built without valgrind's headers: remove $build and run again" >&2
+    exit 1
+  fi
   echo
   echo "Flow instructions (millions), first test after start-up"
   for ((dump = 1; ; dump++)); do
