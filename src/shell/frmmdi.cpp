@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,9 +86,9 @@ void FrmMDI::buildBands()
 
     m_documentArea = new QMdiArea(client);
     m_documentArea->setObjectName(QStringLiteral("mdiArea"));
-    // A frame narrower than the result window lets the user scroll to its right-hand part.
-    m_documentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The result window's height follows the area's, so the area's own resizes count too.
+    // The result window's height follows the area's, so the area's own resizes count too;
+    // the area's width decides its scroll bar.
+    m_documentArea->installEventFilter(this);
     m_documentArea->viewport()->installEventFilter(this);
 
     m_picBottom = new QWidget(client);
@@ -242,8 +243,29 @@ void FrmMDI::closeForStartAgain()
 
 void FrmMDI::ArrangeFrame()
 {
+    arrangeScrollBar();
     arrangeResultHeight();
     arrangeButtons();
+}
+
+void FrmMDI::arrangeScrollBar()
+{
+    // A frame narrower than the result window lets the user scroll to its right-hand part.
+    // Decided here on the area's own width rather than left to the area: the frame is laid
+    // out at its restored size, narrower than the result window, before it is maximised,
+    // and the area would hide that bar only an event later, laying the result out again.
+    const bool fits =
+        !m_result || m_documentArea->maximumViewportSize().width() >= m_result->width();
+    const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (m_documentArea->horizontalScrollBarPolicy() == policy)
+        return;
+    // Back to the start first, or a window scrolled while the frame was narrow would stay
+    // shifted with no bar to bring it back.
+    if (fits) {
+        QScrollBar *bar = m_documentArea->horizontalScrollBar();
+        bar->setValue(bar->minimum());
+    }
+    m_documentArea->setHorizontalScrollBarPolicy(policy);
 }
 
 void FrmMDI::arrangeResultHeight()
@@ -326,7 +348,11 @@ void FrmMDI::resizeEvent(QResizeEvent *event)
 
 bool FrmMDI::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_documentArea->viewport() && event->type() == QEvent::Resize)
-        arrangeResultHeight();
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_documentArea)
+            arrangeScrollBar();
+        else if (watched == m_documentArea->viewport())
+            arrangeResultHeight();
+    }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -45,6 +45,7 @@ private:
     void buildMenus();
     void placeRestoredGeometry();
 
+    void arrangeScrollBar();
     void arrangeResultHeight();
     void arrangeButtons();
     // The frame became the program's active window: the report goes back to its top.

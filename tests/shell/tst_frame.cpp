@@ -177,6 +177,8 @@ private Q_SLOTS:
     void arrangeButtons_data();
     void arrangeButtons();
     void resultFollowsFrame();
+    void horizontalScrollBar_data();
+    void horizontalScrollBar();
     void closingPaths_data();
     void closingPaths();
     void endProgramRunsOnce();
@@ -486,6 +488,64 @@ void FrameTest::resultFollowsFrame()
     QTRY_VERIFY(frame->isMaximized());
     QTRY_VERIFY(fillsArea());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void FrameTest::horizontalScrollBar_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("widthShort");
+    QTest::addColumn<bool>("barShown");
+
+    // Width the frame's document area lacks for the result window, in pixels.
+    QTest::newRow("maximised on the screen") << true << 0 << false;
+    QTest::newRow("exactly as wide as the result window") << false << 0 << false;
+    QTest::newRow("a pixel narrower") << false << 1 << true;
+    QTest::newRow("much narrower") << false << 200 << true;
+}
+
+void FrameTest::horizontalScrollBar()
+{
+    QFETCH(bool, maximised);
+    QFETCH(int, widthShort);
+    QFETCH(bool, barShown);
+
+    Run run;
+    ProgramState &state = run.program.state();
+    BeginNewTest(state);
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.recordAnswer(position, QStringLiteral("Yes"));
+    HandOverToResult(state, run.program);
+    FrmMDI *frame = run.program.frame();
+    QVERIFY(frame);
+    FrmResult *result = run.program.resultWindow();
+    QMdiArea *area = frame->documentArea();
+    QScrollBar *bar = area->horizontalScrollBar();
+    // The frame is laid out at its restored size, narrower than the result window, before
+    // it is maximised: the first picture drawn maximised already has no bar, and the
+    // result window fills the height without a second layout.
+    QTRY_VERIFY(frame->isMaximized() && area->width() > result->width());
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(result->height(), area->viewport()->height());
+
+    if (!maximised) {
+        frame->showNormal();
+        QTRY_VERIFY(!frame->isMaximized());
+        frame->resize(result->width() - widthShort, frame->height());
+        QTRY_COMPARE(area->maximumViewportSize().width(), result->width() - widthShort);
+    }
+    QTRY_COMPARE(bar->isVisible(), barShown);
+    QTRY_COMPARE(result->height(), area->viewport()->height());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    if (!barShown)
+        return;
+
+    // The bar reaches the right-hand part of the result window...
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(result->geometry().right(), area->viewport()->width() - 1);
+    // ...and once the frame is wide again, the whole window is back in view without it.
+    frame->showMaximized();
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(result->x(), 0);
 }
 
 void FrameTest::closingPaths_data()
