@@ -6,6 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The menus belong inside the windows, whose layouts count their height; this also
+    // spares each menu bar a question to the session bus for a global menu.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
