@@ -8,6 +8,7 @@
 #include "output/richtextbox.h"
 #include "web/formstyle.h"
 #include "web/linklabel.h"
+#include "web/menuentries.h"
 #include "web/programicon.h"
 #include "web/webpage.h"
 
@@ -32,9 +33,7 @@ LinkLabel *linkCaption(const QString &name, const QString &caption, const QStrin
     QFont font = FormStyle::font(8.25, bold);
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    FormStyle::setTextColour(label, colour);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->opensPage(pageKey);
@@ -86,10 +85,7 @@ void FrmSave::buildLinks()
                     QStringLiteral(" Now"),
                 QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), FormStyle::LinkBlue,
                 false, this);
-    linkCaption(QStringLiteral("Label7"),
-                QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                               "make money online. Get this software fully branded for your "
-                               "website. Click here for more details."),
+    linkCaption(QStringLiteral("Label7"), Offers::fullBrandCaption(),
                 QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), Qt::white, true,
                 this);
 }

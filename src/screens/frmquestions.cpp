@@ -6,6 +6,7 @@
 #include "screens/shellaccess.h"
 #include "web/formstyle.h"
 #include "web/linklabel.h"
+#include "web/menuentries.h"
 #include "web/programicon.h"
 #include "web/webpage.h"
 
@@ -24,22 +25,6 @@
 namespace {
 
 const QString WindowCaption = QStringLiteral("RO Dezizoviz Izuvaded v1.95");
-const QString CobrandCaption =
-    QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
-                   "site. Put your site's name &&  link here. See \"Help\" for details.    Click "
-                   "Here for more info on co-branding.");
-const QString FullBrandCaption =
-    QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                   "online. Get this software fully branded for your website. Click here for more "
-                   "details.");
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel *whiteLabel(const QString &caption, QWidget *parent, const QRect &geometry)
 {
     auto *label = new QLabel(caption, parent);
@@ -47,7 +32,7 @@ QLabel *whiteLabel(const QString &caption, QWidget *parent, const QRect &geometr
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setAccessibleName(caption);
-    setTextColour(label, Qt::white);
+    FormStyle::setTextColour(label, Qt::white);
     return label;
 }
 
@@ -70,7 +55,7 @@ LinkLabel *offerLabel(const QString &name, const QString &caption, const QString
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    setTextColour(label, FormStyle::LinkBlue);
+    FormStyle::setTextColour(label, FormStyle::LinkBlue);
     // Opaque, on the standard control colour, so that the offer behind does not show
     // through the one in front.
     FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Button));
@@ -122,7 +107,7 @@ void FrmQuestions::buildBanner(QWidget *client)
     banner->setFont(font);
     banner->setAlignment(Qt::AlignCenter);
     banner->setWordWrap(true);
-    setTextColour(banner, FormStyle::LinkBlue);
+    FormStyle::setTextColour(banner, FormStyle::LinkBlue);
     FormStyle::paintBackground(banner, Qt::white);
     banner->opensPage(QStringLiteral("home-page"));
 
@@ -160,7 +145,7 @@ void FrmQuestions::buildQuestionArea(QWidget *client)
         option->setObjectName(QStringLiteral("optAnswer_%1").arg(index));
         option->setGeometry(options[index].geometry);
         option->setFont(FormStyle::font(8.25, true));
-        setTextColour(option, Qt::white);
+        FormStyle::setTextColour(option, Qt::white);
         option->installEventFilter(this);
         m_options[index] = option;
     }
@@ -183,10 +168,10 @@ void FrmQuestions::buildOffers(QWidget *client)
 {
     auto *frame =
         captionlessFrame(QStringLiteral("fraFullBrand"), client, Twips::rect(8, 3240, 6195, 855));
-    auto *fullBrand = offerLabel(QStringLiteral("lblFullBrand"), FullBrandCaption,
+    auto *fullBrand = offerLabel(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
                                  QStringLiteral("fully-branded"), frame);
-    auto *cobrand =
-        offerLabel(QStringLiteral("lblCobrand"), CobrandCaption, QStringLiteral("co-brand"), frame);
+    auto *cobrand = offerLabel(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                               QStringLiteral("co-brand"), frame);
     cobrand->raise();
     // The offer underneath can be neither seen nor clicked, so Tab skips it too.
     fullBrand->setFocusPolicy(Qt::NoFocus);
@@ -194,46 +179,29 @@ void FrmQuestions::buildOffers(QWidget *client)
 
 void FrmQuestions::buildMenus()
 {
-    auto addEntry = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    auto addSeparator = [](QMenu *menu, const QString &name) {
-        menu->addSeparator()->setObjectName(name);
-    };
-    auto opensPage = [this](QAction *action, const QString &pageKey) {
-        connect(action, &QAction::triggered, this, [pageKey] { OpenWebPage(pageKey); });
-    };
-
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addEntry(file, QStringLiteral("mnuNext"), QStringLiteral("&Next")), &QAction::triggered,
-            this, &FrmQuestions::next);
-    connect(addEntry(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")), &QAction::triggered,
-            this, &FrmQuestions::back);
+    connect(MenuEntries::add(file, QStringLiteral("mnuNext"), QStringLiteral("&Next")),
+            &QAction::triggered, this, &FrmQuestions::next);
+    connect(MenuEntries::add(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")),
+            &QAction::triggered, this, &FrmQuestions::back);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    opensPage(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-              QStringLiteral("help-web-page"));
-    opensPage(addEntry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit us Online")),
-              QStringLiteral("home-page"));
-    addSeparator(help, QStringLiteral("mnuFileSep1"));
-    opensPage(
-        addEntry(help, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update")),
-        QStringLiteral("download-web-page"));
-    addSeparator(help, QStringLiteral("mnuFileSep2"));
-    connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                         QStringLiteral("help-web-page"));
+    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit us Online"),
+                         QStringLiteral("home-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep1"));
+    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
+                         QStringLiteral("&Check for Software Update"),
+                         QStringLiteral("download-web-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep2"));
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
             &QAction::triggered, this, [this] { m_shell.showAbout(this); });
 
-    QAction *donate = menuBar()->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    opensPage(donate, QStringLiteral("donate"));
-
-    QAction *makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setEnabled(false);
+    MenuEntries::addDonate(menuBar());
+    MenuEntries::addMakeMoney(menuBar());
 }
 
 void FrmQuestions::arrangeTabOrder()

@@ -7,6 +7,7 @@
 #include "screens/shellaccess.h"
 #include "web/formstyle.h"
 #include "web/linklabel.h"
+#include "web/menuentries.h"
 #include "web/programicon.h"
 #include "web/updatereminder.h"
 #include "web/webpage.h"
@@ -25,15 +26,6 @@ namespace {
 
 const QColor BandBlue{0, 0, 255};
 
-const QString CobrandCaption =
-    QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
-                   "site. Put your site's name &&  link here. See \"Help\" for details.    Click "
-                   "Here for more info on co-branding.");
-const QString FullBrandCaption =
-    QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                   "online. Get this software fully branded for your website. Click here for more "
-                   "details.");
-
 QString descriptionText()
 {
     // The run of blanks pushes the last sentence onto a line of its own.
@@ -51,13 +43,6 @@ QString descriptionText()
                "type.");
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 LinkLabel *linkCaption(const QString &name, const QString &caption, const QString &pageKey,
                        QWidget *parent, const QRect &geometry, bool bold)
 {
@@ -70,7 +55,7 @@ LinkLabel *linkCaption(const QString &name, const QString &caption, const QStrin
     // Captions read from the top-left corner, as in the frame; only the banner is centred.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    setTextColour(label, FormStyle::LinkBlue);
+    FormStyle::setTextColour(label, FormStyle::LinkBlue);
     label->opensPage(pageKey);
     return label;
 }
@@ -138,7 +123,7 @@ void FrmMain::buildTitle(QWidget *client)
     title->setAccessibleName(caption);
     title->setFont(FormStyle::font(14.25, true));
     title->setAlignment(Qt::AlignCenter);
-    setTextColour(title, Qt::white);
+    FormStyle::setTextColour(title, Qt::white);
     // Sized to its text, kept centred where the design puts it.
     QRect geometry = Twips::rect(2655, 540, 4005, 345);
     const QSize text = title->sizeHint();
@@ -160,7 +145,7 @@ void FrmMain::buildDescription(QWidget *client)
     description->setGeometry(Twips::rect(60, 210, 9045, 1425));
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description->setWordWrap(true);
-    setTextColour(description, Qt::white);
+    FormStyle::setTextColour(description, Qt::white);
 }
 
 void FrmMain::buildOfferBand(QWidget *client)
@@ -173,11 +158,11 @@ void FrmMain::buildOfferBand(QWidget *client)
 
     // Both offers are opaque and share one rectangle: only the one in front shows.
     m_fullBrand =
-        linkCaption(QStringLiteral("lblFullBrand"), FullBrandCaption,
+        linkCaption(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
                     QStringLiteral("fully-branded"), band, Twips::rect(60, 200, 6945, 615), true);
     m_cobrand =
-        linkCaption(QStringLiteral("lblCobrand"), CobrandCaption, QStringLiteral("co-brand"), band,
-                    Twips::rect(60, 200, 6945, 615), true);
+        linkCaption(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                    QStringLiteral("co-brand"), band, Twips::rect(60, 200, 6945, 615), true);
     for (LinkLabel *offer : {m_fullBrand, m_cobrand})
         FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
     bringToFront(m_cobrand);
@@ -196,41 +181,27 @@ void FrmMain::buildOfferBand(QWidget *client)
 QMenuBar *FrmMain::buildMenus()
 {
     auto *bar = new QMenuBar(this);
-    auto addEntry = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    auto opensPage = [this](QAction *action, const QString &pageKey) {
-        connect(action, &QAction::triggered, this, [pageKey] { OpenWebPage(pageKey); });
-    };
-
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_exit = addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    opensPage(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-              QStringLiteral("help-web-page"));
-    opensPage(addEntry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
-              QStringLiteral("home-page"));
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    opensPage(
-        addEntry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
-        QStringLiteral("download-web-page"));
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                         QStringLiteral("help-web-page"));
+    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                         QStringLiteral("home-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep1"));
+    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
+                         QStringLiteral("Check for Software &Update"),
+                         QStringLiteral("download-web-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
             &QAction::triggered, this, [this] { m_shell.showAbout(this); });
 
-    QAction *donate = bar->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    opensPage(donate, QStringLiteral("donate"));
-
-    QAction *makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setEnabled(false);
+    MenuEntries::addDonate(bar);
+    MenuEntries::addMakeMoney(bar);
     return bar;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/program.h"
 #include "web/formstyle.h"
 #include "web/linklabel.h"
+#include "web/menuentries.h"
 #include "web/programicon.h"
 #include "web/webpage.h"
 
@@ -39,18 +40,6 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *ba
 void setLeft(QWidget *widget, int leftTwips)
 {
     widget->move(Twips::toPixels(leftTwips), widget->y());
-}
-
-QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
-{
-    QAction *entry = menu->addAction(caption);
-    entry->setObjectName(name);
-    return entry;
-}
-
-void addSeparator(QMenu *menu, const QString &name)
-{
-    menu->addSeparator()->setObjectName(name);
 }
 
 } // namespace
@@ -134,26 +123,15 @@ void FrmMDI::buildLinks()
         font.setUnderline(true);
         label->setFont(font);
         // Blue on the ordinary control background, not on the band's orange.
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, FormStyle::LinkBlue);
-        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
+        FormStyle::setTextColour(label, FormStyle::LinkBlue);
+        FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Window));
         label->opensPage(pageKey);
         return label;
     };
-    m_lblCobrand = makeLink(
-        QStringLiteral("lblCobrand"),
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
-                       "your site. Put your site's name &&  link here. See \"Help\" for "
-                       "details.    Click Here for more info on co-branding."),
-        QStringLiteral("co-brand"));
-    m_lblFullBrand = makeLink(
-        QStringLiteral("lblFullBrand"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. Click "
-                       "here for more details."),
-        QStringLiteral("fully-branded"));
+    m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                            QStringLiteral("co-brand"));
+    m_lblFullBrand = makeLink(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
+                              QStringLiteral("fully-branded"));
     // Both cover the same rectangle; the fully-branded offer is the one seen and clicked,
     // so it is also the only one Tab reaches.
     m_lblFullBrand->raise();
@@ -167,42 +145,32 @@ void FrmMDI::buildMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    connect(addEntry(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As")),
+    connect(MenuEntries::add(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As")),
             &QAction::triggered, this, &FrmMDI::saveResult);
-    addSeparator(file, QStringLiteral("mnuFileSep1"));
-    connect(addEntry(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again")),
+    MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep1"));
+    connect(MenuEntries::add(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again")),
             &QAction::triggered, this, &FrmMDI::startAgain);
-    addSeparator(file, QStringLiteral("mnuFileSep2"));
-    m_mnuExit = addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep2"));
+    m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     connect(m_mnuExit, &QAction::triggered, this, &FrmMDI::ExitFrame);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    const auto addPageEntry = [help](const QString &name, const QString &caption,
-                                     const QString &pageKey) {
-        connect(addEntry(help, name, caption), &QAction::triggered, help,
-                [pageKey] { OpenWebPage(pageKey); });
-    };
-    addPageEntry(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                 QStringLiteral("help-web-page"));
-    addPageEntry(QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                 QStringLiteral("home-page"));
-    addSeparator(help, QStringLiteral("mnuHelpSep1"));
-    addPageEntry(QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
-                 QStringLiteral("download-web-page"));
-    addSeparator(help, QStringLiteral("mnuHelpSep2"));
-    connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                         QStringLiteral("help-web-page"));
+    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                         QStringLiteral("home-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep1"));
+    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
+                         QStringLiteral("Check for Software &Update"),
+                         QStringLiteral("download-web-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
             &QAction::triggered, this, &FrmMDI::showAbout);
 
-    QAction *donate = menuBar()->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { OpenWebPage(QStringLiteral("donate")); });
-
-    // Shown greyed and never enabled: the user can never choose it.
-    QAction *makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setEnabled(false);
+    MenuEntries::addDonate(menuBar());
+    MenuEntries::addMakeMoney(menuBar());
 }
 
 void FrmMDI::placeRestoredGeometry()

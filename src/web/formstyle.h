@@ -17,4 +17,7 @@ QFont font(qreal pointSize, bool bold = false);
 // Fills the widget's background with the colour.
 void paintBackground(QWidget *widget, const QColor &colour);
 
+// Draws the widget's text in the colour.
+void setTextColour(QWidget *widget, const QColor &colour);
+
 } // namespace FormStyle

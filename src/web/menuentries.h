@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// Menu entries carrying their designed names, and the ones that open a page of
+// the maker's website.
+namespace MenuEntries {
+
+QAction *add(QMenu *menu, const QString &name, const QString &caption);
+QAction *addPage(QMenu *menu, const QString &name, const QString &caption, const QString &pageKey);
+void addSeparator(QMenu *menu, const QString &name);
+
+// The top-level "&Donate" entry, which opens the donation page.
+void addDonate(QMenuBar *bar);
+// The last top-level entry, "Make Money &Online": shown greyed, never choosable.
+void addMakeMoney(QMenuBar *bar);
+
+} // namespace MenuEntries
+
+// The maker's two offers, shown as overlapping link captions in several windows.
+namespace Offers {
+
+QString cobrandCaption();
+QString fullBrandCaption();
+
+} // namespace Offers
