@@ -167,11 +167,25 @@ private:
             return {};
         const QTextBlock block = m_box->document()->findBlock(position);
         const int offset = position - block.position();
-        for (const WebLink &link : findWebLinks(block.text())) {
+        for (const WebLink &link : linksOf(block)) {
             if (offset >= link.start && offset < link.start + link.length)
                 return link.url;
         }
         return {};
+    }
+
+    // Every mouse move asks for the paragraph under the pointer: its addresses are found
+    // again only when the pointer reaches another paragraph or the paragraph was edited.
+    const QList<WebLink> &linksOf(const QTextBlock &block) const
+    {
+        if (block.blockNumber() != m_scannedBlock || block.revision() != m_scannedRevision ||
+            block.length() != m_scannedLength) {
+            m_scannedLinks = findWebLinks(block.text());
+            m_scannedBlock = block.blockNumber();
+            m_scannedRevision = block.revision();
+            m_scannedLength = block.length();
+        }
+        return m_scannedLinks;
     }
 
     void showHandCursor(bool overLink)
@@ -191,6 +205,10 @@ private:
     LinkHighlighter m_highlighter;
     bool m_hadMouseTracking = false;
     std::optional<QCursor> m_cursorBeforeLink;
+    mutable int m_scannedBlock = -1;
+    mutable int m_scannedRevision = -1;
+    mutable int m_scannedLength = -1;
+    mutable QList<WebLink> m_scannedLinks;
 };
 
 LinkHook *hookOf(RichTextBox *box)

@@ -218,6 +218,9 @@ private Q_SLOTS:
             QApplication::sendEvent(m_box->viewport(), &move);
         }
         qInfo("20 moves over it in %lld ms", moving.elapsed());
+        // The pointer's paragraph is scanned for addresses once, not on every move: one
+        // scan of a 1 MB line takes tens of milliseconds, twenty of them were sluggish.
+        QVERIFY2(moving.elapsed() < 250, "moving the mouse over the pasted text is sluggish");
 
         QTemporaryDir folder;
         const QString path = folder.filePath(u"big.rtf"_s);
