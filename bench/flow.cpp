@@ -21,6 +21,7 @@
 #include "screens/frmresult.h"
 #include "shell/frmmain.h"
 #include "shell/frmmdi.h"
+#include "shell/noimagepluginstyle.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -226,6 +227,7 @@ int main(int argc, char *argv[])
     // As the program's main() does.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new NoImagePluginStyle);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--shots"))
         shotsFolder = arguments.at(2);

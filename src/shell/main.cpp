@@ -1,3 +1,4 @@
+#include "shell/noimagepluginstyle.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     // spares each menu bar a question to the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new NoImagePluginStyle);
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
     Program program;

@@ -1,48 +1,35 @@
 #include "web/programicon.h"
 
+#include "web/programiconpixels.h"
+
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
-#include <QString>
 
-#include <array>
-
-// A resource in a static library is only linked in when it is initialised by name
-// (outside any namespace, where the resource's own initialiser lives).
-static void initIconResource()
-{
-    Q_INIT_RESOURCE(programicon);
-}
+#include <cstdint>
 
 namespace {
 
-// The sizes a window manager shows a window's icon at; the larger pictures serve the
-// installed menu entry, not the windows.
-constexpr std::array WindowIconSizes{16, 22, 24, 32, 48, 64};
-
-std::array<QImage, WindowIconSizes.size()> decodeIconImages()
+// The program's pixels seen as an image, without a copy.
+template <std::size_t Count> QImage iconImage(const std::uint32_t (&pixels)[Count], int size)
 {
-    initIconResource();
-    std::array<QImage, WindowIconSizes.size()> images;
-    for (std::size_t index = 0; index < images.size(); ++index) {
-        // Read as PNG outright: left to guess, the reader first loads every image
-        // format plugin to ask whether it wants the file.
-        QImageReader reader(
-            QStringLiteral(":/icons/rodezizoviz-%1.png").arg(WindowIconSizes[index]), "png");
-        reader.setAutoDetectImageFormat(false);
-        images[index] = reader.read();
-    }
-    return images;
+    return QImage(reinterpret_cast<const uchar *>(pixels), size, size, size * 4,
+                  QImage::Format_ARGB32);
 }
 
 } // namespace
 
 QIcon ProgramIcon()
 {
-    // Decoded once per run; kept as plain images, which need no application to free them.
-    static const std::array<QImage, WindowIconSizes.size()> images = decodeIconImages();
+    // The pixels are compiled in already decoded: reading the PNGs would load every image
+    // format plugin first (Qt's reader asks them all before its own PNG reader). The sizes
+    // are those a window manager shows; the larger pictures serve the installed menu entry.
+    using namespace ProgramIconPixels;
     QIcon icon;
-    for (const QImage &image : images)
-        icon.addPixmap(QPixmap::fromImage(image));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon16, 16)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon22, 22)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon24, 24)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon32, 32)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon48, 48)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(Icon64, 64)));
     return icon;
 }
