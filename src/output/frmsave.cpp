@@ -24,22 +24,6 @@ namespace {
 
 const QString MessageTitle = QStringLiteral("RO Dezizoviz Izuvaded");
 
-LinkLabel *linkCaption(const QString &name, const QString &caption, const QString &pageKey,
-                       const QRect &geometry, const QColor &colour, bool bold, QWidget *parent)
-{
-    auto *label = new LinkLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    QFont font = FormStyle::font(8.25, bold);
-    font.setUnderline(true);
-    label->setFont(font);
-    FormStyle::setTextColour(label, colour);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->opensPage(pageKey);
-    return label;
-}
-
 QPushButton *button(const QString &name, const QString &caption, const QRect &geometry,
                     QWidget *parent)
 {
@@ -76,18 +60,16 @@ FrmSave::FrmSave(const ProgramState &state, const QString &personalityDescriptio
 
 void FrmSave::buildLinks()
 {
-    linkCaption(QStringLiteral("Label14"),
-                QStringLiteral("The Most Popular Online Orvane Discussion Board"),
-                QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), FormStyle::LinkBlue,
-                false, this);
-    linkCaption(QStringLiteral("Label3"),
-                QStringLiteral("Click Here To Visit ") + MakerSiteAddress() +
-                    QStringLiteral(" Now"),
-                QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), FormStyle::LinkBlue,
-                false, this);
-    linkCaption(QStringLiteral("Label7"), Offers::fullBrandCaption(),
-                QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), Qt::white, true,
-                this);
+    LinkLabel::create(QStringLiteral("Label14"),
+                      QStringLiteral("The Most Popular Online Orvane Discussion Board"),
+                      QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {});
+    LinkLabel::create(QStringLiteral("Label3"),
+                      QStringLiteral("Click Here To Visit ") + MakerSiteAddress() +
+                          QStringLiteral(" Now"),
+                      QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {});
+    LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
+                      QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
+                      {.colour = Qt::white, .bold = true});
 }
 
 void FrmSave::buildDocumentBox()

@@ -47,19 +47,11 @@ QGroupBox *captionlessFrame(const QString &name, QWidget *parent, const QRect &g
 LinkLabel *offerLabel(const QString &name, const QString &caption, const QString &pageKey,
                       QWidget *parent)
 {
-    auto *label = new LinkLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(Twips::rect(120, 165, 5985, 615));
-    QFont font = FormStyle::font(8.25, true);
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    FormStyle::setTextColour(label, FormStyle::LinkBlue);
+    auto *label = LinkLabel::create(name, caption, pageKey, Twips::rect(120, 165, 5985, 615),
+                                    parent, {.bold = true});
     // Opaque, on the standard control colour, so that the offer behind does not show
     // through the one in front.
     FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Button));
-    label->opensPage(pageKey);
     return label;
 }
 

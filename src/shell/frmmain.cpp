@@ -43,23 +43,6 @@ QString descriptionText()
                "type.");
 }
 
-LinkLabel *linkCaption(const QString &name, const QString &caption, const QString &pageKey,
-                       QWidget *parent, const QRect &geometry, bool bold)
-{
-    auto *label = new LinkLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    QFont font = FormStyle::font(8.25, bold);
-    font.setUnderline(true);
-    label->setFont(font);
-    // Captions read from the top-left corner, as in the frame; only the banner is centred.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    FormStyle::setTextColour(label, FormStyle::LinkBlue);
-    label->opensPage(pageKey);
-    return label;
-}
-
 } // namespace
 
 FrmMain *FrmMain::load(ProgramState &state, ShellAccess &shell)
@@ -95,12 +78,12 @@ QWidget *FrmMain::buildClient()
     client->setFixedSize(Twips::size(9315, 4515));
     FormStyle::paintBackground(client, FormStyle::Orange);
 
-    linkCaption(QStringLiteral("Label61"),
-                QStringLiteral("The Most Popular Online Orvane Discussion Board. Best Resource For "
-                               "Everything Orvane. Visit ") +
-                    MakerSiteAddress() + QStringLiteral(" Now"),
-                QStringLiteral("home-page"), client, Twips::rect(1890, 90, 5610, 435), false)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LinkLabel::create(QStringLiteral("Label61"),
+                      QStringLiteral("The Most Popular Online Orvane Discussion Board. Best "
+                                     "Resource For Everything Orvane. Visit ") +
+                          MakerSiteAddress() + QStringLiteral(" Now"),
+                      QStringLiteral("home-page"), Twips::rect(1890, 90, 5610, 435), client,
+                      {.alignment = Qt::AlignHCenter | Qt::AlignTop});
     buildTitle(client);
     buildDescription(client);
 
@@ -157,12 +140,14 @@ void FrmMain::buildOfferBand(QWidget *client)
     FormStyle::paintBackground(band, BandBlue);
 
     // Both offers are opaque and share one rectangle: only the one in front shows.
-    m_fullBrand =
-        linkCaption(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                    QStringLiteral("fully-branded"), band, Twips::rect(60, 200, 6945, 615), true);
+    // Captions read from the top-left corner, as in the frame; only the banner is centred.
+    const LinkLabel::Look offer{.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop};
+    m_fullBrand = LinkLabel::create(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
+                                    QStringLiteral("fully-branded"),
+                                    Twips::rect(60, 200, 6945, 615), band, offer);
     m_cobrand =
-        linkCaption(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                    QStringLiteral("co-brand"), band, Twips::rect(60, 200, 6945, 615), true);
+        LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                          QStringLiteral("co-brand"), Twips::rect(60, 200, 6945, 615), band, offer);
     for (LinkLabel *offer : {m_fullBrand, m_cobrand})
         FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
     bringToFront(m_cobrand);

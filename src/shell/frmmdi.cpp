@@ -114,18 +114,11 @@ void FrmMDI::buildLinks()
 {
     const auto makeLink = [this](const QString &name, const QString &caption,
                                  const QString &pageKey) {
-        auto *label = new LinkLabel(caption, m_picBottom);
-        label->setObjectName(name);
-        label->setGeometry(Twips::rect(0, 0, 7785, 615));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont font = FormStyle::font(8.25, true);
-        font.setUnderline(true);
-        label->setFont(font);
+        auto *label =
+            LinkLabel::create(name, caption, pageKey, Twips::rect(0, 0, 7785, 615), m_picBottom,
+                              {.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop});
         // Blue on the ordinary control background, not on the band's orange.
-        FormStyle::setTextColour(label, FormStyle::LinkBlue);
         FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Window));
-        label->opensPage(pageKey);
         return label;
     };
     m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),

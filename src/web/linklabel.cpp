@@ -17,6 +17,22 @@ LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+LinkLabel *LinkLabel::create(const QString &name, const QString &caption, const QString &pageKey,
+                             const QRect &geometry, QWidget *parent, const Look &look)
+{
+    auto *label = new LinkLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    QFont font = FormStyle::font(8.25, look.bold);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(true);
+    FormStyle::setTextColour(label, look.colour);
+    label->opensPage(pageKey);
+    return label;
+}
+
 QString LinkLabel::displayText(const QString &caption)
 {
     QString shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/formstyle.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -19,6 +21,17 @@ public:
 
     // Opens the given page of the maker's website when clicked.
     void opensPage(const QString &pageKey);
+
+    // How a window shows its link captions: Verdana 8.25, underlined, wrapping.
+    struct Look
+    {
+        QColor colour = FormStyle::LinkBlue;
+        bool bold = false;
+        Qt::Alignment alignment = Qt::AlignCenter;
+    };
+    // A named caption at its place that opens the page when clicked.
+    static LinkLabel *create(const QString &name, const QString &caption, const QString &pageKey,
+                             const QRect &geometry, QWidget *parent, const Look &look);
 
 Q_SIGNALS:
     void clicked();
