@@ -10,21 +10,21 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-"$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+"$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DRDZ_SANITIZE=address,undefined -DRDZ_WARNINGS_AS_ERRORS=ON
 
 # The two runs go one after the other: both start the private print spooler, whose
 # backend has one fixed place on the machine.
 status=0
 echo "=== tests: normal build"
-ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs" || status=1
+ctest --test-dir "$here/build" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
 
 echo "=== tests: sanitizer build"
 # Children of the tests (the real program beside them) inherit these settings.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0
-ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs" || status=1
+ctest --test-dir "$here/build-asan" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
 
 exit $status
