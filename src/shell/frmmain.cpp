@@ -171,17 +171,7 @@ QMenuBar *FrmMain::buildMenus()
     m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                         QStringLiteral("help-web-page"));
-    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                         QStringLiteral("home-page"));
-    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep1"));
-    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
-                         QStringLiteral("Check for Software &Update"),
-                         QStringLiteral("download-web-page"));
-    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    QMenu *help = MenuEntries::addHelpMenu(bar);
     connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
             &QAction::triggered, this, [this] { m_shell.showAbout(this); });
 

@@ -147,18 +147,8 @@ void FrmMDI::buildMenus()
     m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     connect(m_mnuExit, &QAction::triggered, this, &FrmMDI::ExitFrame);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu *help = MenuEntries::addHelpMenu(menuBar());
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                         QStringLiteral("help-web-page"));
-    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                         QStringLiteral("home-page"));
-    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep1"));
-    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
-                         QStringLiteral("Check for Software &Update"),
-                         QStringLiteral("download-web-page"));
-    MenuEntries::addSeparator(help, QStringLiteral("mnuHelpSep2"));
     connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
             &QAction::triggered, this, &FrmMDI::showAbout);
 

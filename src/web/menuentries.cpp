@@ -35,6 +35,21 @@ void addSeparator(QMenu *menu, const QString &name)
     menu->addSeparator()->setObjectName(name);
 }
 
+QMenu *addHelpMenu(QMenuBar *bar)
+{
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+            QStringLiteral("help-web-page"));
+    addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+            QStringLiteral("home-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep1"));
+    addPage(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
+            QStringLiteral("download-web-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    return help;
+}
+
 void addDonate(QMenuBar *bar)
 {
     QAction *donate = bar->addAction(QStringLiteral("&Donate"));

@@ -14,6 +14,10 @@ QAction *add(QMenu *menu, const QString &name, const QString &caption);
 QAction *addPage(QMenu *menu, const QString &name, const QString &caption, const QString &pageKey);
 void addSeparator(QMenu *menu, const QString &name);
 
+// The "&Help" menu of the welcome window and the frame: the three page entries with their
+// separators; the window adds its own "&About Software" entry last.
+QMenu *addHelpMenu(QMenuBar *bar);
+
 // The top-level "&Donate" entry, which opens the donation page.
 void addDonate(QMenuBar *bar);
 // The last top-level entry, "Make Money &Online": shown greyed, never choosable.
