@@ -1,6 +1,7 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/richtextsink.h"
+#include "reporttext.h"
 
 #include <QTest>
 
@@ -178,19 +179,6 @@ QString bold(Rgb colour, const QString &text)
 QString plain(Rgb colour, const QString &text)
 {
     return RecordingSink::describe(false, colour, text);
-}
-
-// Everything the report inserts: the concatenated texts of the runs.
-QString reportText(const ProgramState &state)
-{
-    struct TextSink : RichTextSink
-    {
-        QString text;
-        void setInsertionStyle(bool, Rgb) override {}
-        void insertText(const QString &inserted) override { text += inserted; }
-    } sink;
-    WriteResultReport(state, sink);
-    return sink.text;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "screens/shellaccess.h"
 #include "shell/frmmain.h"
 
+#include "designcheck.h"
 #include "modalcloser.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
@@ -234,18 +235,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         Welcome welcome(m_state, m_shell);
-        QWidget *widget = welcome.window->findChild<QWidget *>(name);
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
-        QCOMPARE(widget->geometry(),
-                 Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-        if (caption.isEmpty())
-            return;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
-        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), caption);
+        verifyAsDesigned(welcome.window->findChild<QWidget *>(name), caption, twips);
     }
 
     void titleIsCentredAndSizedToItsText()

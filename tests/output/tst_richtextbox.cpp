@@ -2,6 +2,7 @@
 
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
+#include "reporttext.h"
 #include "windowcheck.h"
 
 #include <QDir>
@@ -99,19 +100,6 @@ void takeTest(ProgramState &state)
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % answers.size()]);
     ScoreAnswers(state);
-}
-
-// The report as the engine writes it, with its CRLF line ends.
-QString reportText(const ProgramState &state)
-{
-    struct TextSink : RichTextSink
-    {
-        QString text;
-        void setInsertionStyle(bool, Rgb) override {}
-        void insertText(const QString &inserted) override { text += inserted; }
-    } sink;
-    WriteResultReport(state, sink);
-    return sink.text;
 }
 
 QByteArray run(const QString &program, const QStringList &arguments)

@@ -5,6 +5,7 @@
 #include "screens/shellaccess.h"
 #include "web/webpage.h"
 
+#include "designcheck.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -293,23 +294,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        QWidget *widget = child<QWidget>(name);
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
-        QCOMPARE(widget->geometry(),
-                 Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-        if (caption.isEmpty())
-            return;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        // A button's access-key marker is not part of its name.
-        const bool button = qobject_cast<QAbstractButton *>(widget);
-        QCOMPARE(accessible->text(QAccessible::Name),
-                 button ? QString(caption).remove(u'&') : caption);
+        verifyAsDesigned(child<QWidget>(name), caption, twips);
     }
 
     void answerOptionsAreBoldWhiteOnOrange()

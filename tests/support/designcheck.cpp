@@ -1,0 +1,26 @@
+#include "designcheck.h"
+
+#include "engine/twips.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips)
+{
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (caption.isEmpty())
+        return;
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (button)
+        QCOMPARE(button->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    // A button's access-key marker is not part of its name.
+    QCOMPARE(accessible->text(QAccessible::Name), button ? QString(caption).remove(u'&') : caption);
+}

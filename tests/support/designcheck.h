@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Checks a control against its design: shown, at its place in twips, with its caption
+// (the designer's text) as its shown text and accessible name. Fails the running test.
+void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips);
