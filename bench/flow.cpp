@@ -14,15 +14,15 @@
 // leaves a picture of every window it passes, and the saved RTF, in the folder: two
 // builds can then be compared for what their windows show and write.
 
+#include "app/noimagepluginstyle.h"
+#include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/questionbank.h"
-#include "output/frmsave.h"
 #include "output/resultfile.h"
-#include "screens/frmresult.h"
-#include "shell/frmmain.h"
-#include "shell/frmmdi.h"
-#include "shell/noimagepluginstyle.h"
-#include "shell/program.h"
+#include "windows/framewindow.h"
+#include "windows/resultdocumentwindow.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,7 +131,7 @@ void fixQuestionOrder(Program &program, QPushButton *next, QPushButton *back)
 
 void saveFromDocumentWindow(const QString &shot)
 {
-    auto *document = qobject_cast<FrmSave *>(QApplication::activeModalWidget());
+    auto *document = qobject_cast<ResultDocumentWindow *>(QApplication::activeModalWidget());
     if (!document)
         fail("the result document window did not open");
     settle();
@@ -152,10 +152,10 @@ void checkSaved(const QString &path)
 
 void checkResult(Program &program)
 {
-    const QList<FrmResult::ReviewRow> &rows = program.resultWindow()->reviewRows();
+    const QList<ResultWindow::ReviewRow> &rows = program.resultWindow()->reviewRows();
     if (rows.size() != QuestionCount)
         fail("the review list does not hold every answer");
-    for (const FrmResult::ReviewRow &row : rows) {
+    for (const ResultWindow::ReviewRow &row : rows) {
         if (row.question.isEmpty() || row.answer.isEmpty() || !row.visible)
             fail("the review list is not filled");
     }
@@ -191,7 +191,7 @@ void takeTest(Program &program, int number, const QString &rtfPath)
     steps[1] = watch.lap("answers");
 
     next->click();
-    FrmMDI *frame = program.frame();
+    FrameWindow *frame = program.frame();
     if (!frame || !frame->isVisible())
         fail("the frame did not open");
     settle();
@@ -237,7 +237,7 @@ int main(int argc, char *argv[])
     const QDir folder(shotsFolder.isEmpty() ? temporary.path() : shotsFolder);
 
     Program program([](int) {});
-    if (!program.StartProgram())
+    if (!program.startProgram())
         fail("another copy of the program holds the lock");
     settle();
     if (!shotsFolder.isEmpty()) {

@@ -38,7 +38,7 @@ mkdir -p "$build"
 "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DRDZ_BENCH=ON -DBUILD_TESTING=OFF \
   >"$build/bench-build.log" 2>&1 || { tail -30 "$build/bench-build.log"; exit 1; }
 
-program=$build/src/shell/rodezizoviz
+program=$build/src/app/rodezizoviz
 floor=$build/bench/rdz_bench_floor
 floortext=$build/bench/rdz_bench_floortext
 watch=$build/bench/rdz_bench_startwatch

@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 # A tree of its own, so that the test command's build keeps its tests.
 "$here/scripts/build.sh" "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-exec "$here/build-release/src/shell/rodezizoviz"
+exec "$here/build-release/src/app/rodezizoviz"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue.h"
-#include "scoring.h"
-#include "teststate.h"
+#include "engine/catalogue.h"
+#include "engine/scoring.h"
+#include "engine/teststate.h"
 
 // Everything that lives for the whole run of the program. The application owns
 // the one instance and hands it to every window that reads or writes it.

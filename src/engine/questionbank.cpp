@@ -1,4 +1,4 @@
-#include "questionbank.h"
+#include "engine/questionbank.h"
 
 #include <array>
 
@@ -35,7 +35,8 @@ constexpr std::array<Question, QuestionCount> Bank{{
     {u"Are you emotionally sensitive?", true},
     {u"Do you have your own originality?", true},
     {u"Do you easily give up when you face obstacles in a relationship?", false},
-    {u"Would you share even the most personal information and feelings with your romantic partner?", true},
+    {u"Would you share even the most personal information and feelings with your romantic partner?",
+     true},
     {u"Do you like mingling with people?", false},
     {u"Do you have good perception skills?", true},
     {u"Do you possess the fear of being overwhelmed by the world?", true},

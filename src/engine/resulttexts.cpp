@@ -1,7 +1,7 @@
-#include "resulttexts.h"
+#include "engine/resulttexts.h"
 
-#include "programstate.h"
-#include "richtextsink.h"
+#include "engine/programstate.h"
+#include "engine/richtextsink.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void writeRun(RichTextSink &box, bool bold, Rgb colour, const QString &text)
 
 } // namespace
 
-ResultCaptionTexts ResultCaptions(const ProgramState &state)
+ResultCaptionTexts resultCaptions(const ProgramState &state)
 {
     const TestResult &result = state.result;
     return {
@@ -31,15 +31,15 @@ ResultCaptionTexts ResultCaptions(const ProgramState &state)
     };
 }
 
-void WriteResultReport(const ProgramState &state, RichTextSink &box)
+void writeResultReport(const ProgramState &state, RichTextSink &box)
 {
     const TestResult &result = state.result;
     writeRun(box, true, HeadingCyan,
              QStringLiteral("Your Personality Type is ") + result.DominantType + Crlf);
-    writeRun(box, false, Black,
-             state.catalogue.descriptionOf(result.DominantType) + Crlf + Crlf);
-    writeRun(box, true, HeadingCyan, QStringLiteral("Your Wing is ") + result.WingName + Crlf + Crlf);
-    writeRun(box, true, DarkBlue, WingExplanation() + Crlf + Crlf);
+    writeRun(box, false, Black, state.catalogue.descriptionOf(result.DominantType) + Crlf + Crlf);
+    writeRun(box, true, HeadingCyan,
+             QStringLiteral("Your Wing is ") + result.WingName + Crlf + Crlf);
+    writeRun(box, true, DarkBlue, wingExplanation() + Crlf + Crlf);
     if (isBalanced(result)) {
         writeRun(box, true, HeadingCyan, result.BalancedLeftName + Crlf + Crlf);
         writeRun(box, false, Black, result.BalancedLeftDescription + Crlf + Crlf);

@@ -14,7 +14,7 @@ struct ResultCaptionTexts
     QString wingDescription;
 };
 
-ResultCaptionTexts ResultCaptions(const ProgramState &state);
+ResultCaptionTexts resultCaptions(const ProgramState &state);
 
 // Writes the formatted result report at the sink's caret, run by run.
-void WriteResultReport(const ProgramState &state, RichTextSink &box);
+void writeResultReport(const ProgramState &state, RichTextSink &box);

@@ -1,12 +1,13 @@
-#include "scoring.h"
+#include "engine/scoring.h"
 
-#include "programstate.h"
+#include "engine/programstate.h"
 
 #include <cmath>
 
-qint16 Round16(double value)
+qint16 round16(double value)
 {
-    return static_cast<qint16>(std::nearbyint(value)); // the default rounding mode is halves to even
+    return static_cast<qint16>(
+        std::nearbyint(value)); // the default rounding mode is halves to even
 }
 
 namespace {
@@ -29,12 +30,12 @@ void tally(ProgramState &state)
 void chooseDominantType(ProgramState &state)
 {
     TestResult &result = state.result;
-    result.TopScore = Round16(result.TypeTally[0]);
-    result.DominantType = state.catalogue.TypeName(0);
+    result.TopScore = round16(result.TypeTally[0]);
+    result.DominantType = state.catalogue.typeName(0);
     for (int slot = 1; slot < TypeCount; ++slot) {
         if (result.TypeTally[slot] >= result.TopScore) {
-            result.TopScore = Round16(result.TypeTally[slot]);
-            result.DominantType = state.catalogue.TypeName(slot);
+            result.TopScore = round16(result.TypeTally[slot]);
+            result.DominantType = state.catalogue.typeName(slot);
         }
     }
 }
@@ -45,10 +46,10 @@ void findNeighbours(ProgramState &state)
     const TypeCatalogue &catalogue = state.catalogue;
     int left = 0;
     int right = 0;
-    if (result.DominantType == catalogue.TypeName(0)) {
+    if (result.DominantType == catalogue.typeName(0)) {
         left = 8;
         right = 1;
-    } else if (result.DominantType == catalogue.TypeName(8)) {
+    } else if (result.DominantType == catalogue.typeName(8)) {
         left = 7;
         right = 0;
     } else {
@@ -56,10 +57,10 @@ void findNeighbours(ProgramState &state)
         left = dominant - 1;
         right = dominant + 1;
     }
-    result.LeftWingName = catalogue.TypeName(left);
-    result.RightWingName = catalogue.TypeName(right);
-    result.LeftWingScore = Round16(result.TypeTally[left]);
-    result.RightWingScore = Round16(result.TypeTally[right]);
+    result.LeftWingName = catalogue.typeName(left);
+    result.RightWingName = catalogue.typeName(right);
+    result.LeftWingScore = round16(result.TypeTally[left]);
+    result.RightWingScore = round16(result.TypeTally[right]);
 }
 
 void chooseWing(ProgramState &state)
@@ -83,7 +84,7 @@ void chooseWing(ProgramState &state)
 
 } // namespace
 
-void ScoreAnswers(ProgramState &state)
+void scoreAnswers(ProgramState &state)
 {
     tally(state);
     chooseDominantType(state);
@@ -91,7 +92,7 @@ void ScoreAnswers(ProgramState &state)
     chooseWing(state);
 }
 
-int ChartPercent(const TestResult &result, int type)
+int chartPercent(const TestResult &result, int type)
 {
-    return Round16(result.TypeTally[type - 1] / 6.0 * 100.0);
+    return round16(result.TypeTally[type - 1] / 6.0 * 100.0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -30,10 +30,10 @@ struct TestResult
 inline constexpr QStringView WingBalanced = u"Balanced";
 
 // Nearest integer, halves to even, as a signed 16-bit integer.
-qint16 Round16(double value);
+qint16 round16(double value);
 
 // Tally, dominant type, neighbours and wing, in that order.
-void ScoreAnswers(ProgramState &state);
+void scoreAnswers(ProgramState &state);
 
 // Bar height of type (1..9) in percent.
-int ChartPercent(const TestResult &result, int type);
+int chartPercent(const TestResult &result, int type);

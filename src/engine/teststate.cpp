@@ -1,6 +1,6 @@
-#include "teststate.h"
+#include "engine/teststate.h"
 
-#include "programstate.h"
+#include "engine/programstate.h"
 
 #include <chrono>
 #include <cmath>
@@ -8,7 +8,8 @@
 void RandomSource::seedFromClock()
 {
     // Nanoseconds, so that two tests begun within the same second still differ.
-    seed(static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    seed(
+        static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 void RandomSource::seed(quint64 value)
@@ -36,7 +37,7 @@ QString TestState::answerAt(int position) const
     return AnswerSheet[position];
 }
 
-bool IsInList(int number, std::span<const qint16> list)
+bool isInList(int number, std::span<const qint16> list)
 {
     for (qint16 entry : list) {
         if (entry == number)
@@ -45,7 +46,7 @@ bool IsInList(int number, std::span<const qint16> list)
     return false;
 }
 
-void BeginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents)
+void beginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents)
 {
     state.test.QuestionOrder.fill(0);
     for (QString &answer : state.test.AnswerSheet)
@@ -59,7 +60,7 @@ void BeginNewTest(ProgramState &state, const std::function<void()> &processPendi
             if (processPendingEvents)
                 processPendingEvents();
             drawn = static_cast<int>(std::floor(state.random.next() * QuestionCount + 1));
-        } while (IsInList(drawn, state.test.QuestionOrder));
+        } while (isInList(drawn, state.test.QuestionOrder));
         state.test.QuestionOrder[position] = static_cast<qint16>(drawn);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionbank.h"
+#include "engine/questionbank.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -34,10 +34,10 @@ struct TestState
 };
 
 // True when number occurs in the list, scanning from the first slot to the last.
-bool IsInList(int number, std::span<const qint16> list);
+bool isInList(int number, std::span<const qint16> list);
 
 struct ProgramState;
 
 // Clears the answers and tallies and draws a fresh question order. The optional
 // callback runs before every draw so the caller can keep its user interface alive.
-void BeginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents = {});
+void beginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents = {});

@@ -15,7 +15,10 @@ constexpr int toPixels(int twips)
     return twips >= 0 ? (twips + PerPixel / 2) / PerPixel : -((-twips + PerPixel / 2) / PerPixel);
 }
 
-constexpr int fromPixels(int pixels) { return pixels * PerPixel; }
+constexpr int fromPixels(int pixels)
+{
+    return pixels * PerPixel;
+}
 
 // A computed length with a fraction of a twip (a scaled bar height, say), rounded once
 // to whole pixels, halves away from zero like toPixels.
@@ -30,6 +33,9 @@ constexpr QRect rect(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-constexpr QSize size(int width, int height) { return QSize(toPixels(width), toPixels(height)); }
+constexpr QSize size(int width, int height)
+{
+    return QSize(toPixels(width), toPixels(height));
+}
 
 } // namespace Twips

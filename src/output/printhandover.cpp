@@ -9,7 +9,7 @@ constexpr int FirstIppError = 0x0400;
 
 } // namespace
 
-QString LastPrintJobRefusal()
+QString lastPrintJobRefusal()
 {
     // Qt's CUPS print engine hands the finished job to CUPS but drops the answer; the
     // CUPS library it uses keeps the status of this thread's last request.

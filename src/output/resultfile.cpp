@@ -8,13 +8,13 @@ namespace {
 
 SaveFileChooser &currentChooser()
 {
-    static SaveFileChooser chooser = AskForResultFile;
+    static SaveFileChooser chooser = askForResultFile;
     return chooser;
 }
 
 } // namespace
 
-void PrepareResultFileDialog(QFileDialog &dialog)
+void prepareResultFileDialog(QFileDialog &dialog)
 {
     dialog.setWindowTitle(QStringLiteral("Save Your Rizuvizur Result ...."));
     // Qt's own dialog, so that the suffix is added before its overwrite check.
@@ -27,17 +27,17 @@ void PrepareResultFileDialog(QFileDialog &dialog)
     dialog.selectFile(QString());
 }
 
-QString AskForResultFile(QWidget *parent)
+QString askForResultFile(QWidget *parent)
 {
     QFileDialog dialog(parent);
-    PrepareResultFileDialog(dialog);
+    prepareResultFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
-QString ChooseResultFile(QWidget *parent)
+QString chooseResultFile(QWidget *parent)
 {
     return currentChooser()(parent);
 }

@@ -14,13 +14,13 @@ using SaveFileChooser = std::function<QString(QWidget *parent)>;
 // Sets up Qt's own save dialog for the result document: its title, the RTF filter,
 // "rtf" appended to a name typed without extension (before the overwrite prompt
 // looks at it, so the prompt checks the final name), and an empty name box.
-void PrepareResultFileDialog(QFileDialog &dialog);
+void prepareResultFileDialog(QFileDialog &dialog);
 
 // The prepared dialog, shown modally over parent.
-QString AskForResultFile(QWidget *parent);
+QString askForResultFile(QWidget *parent);
 
-// The chooser the result document window asks: AskForResultFile unless replaced.
-QString ChooseResultFile(QWidget *parent);
+// The chooser the result document window asks: askForResultFile unless replaced.
+QString chooseResultFile(QWidget *parent);
 
 // Puts another chooser in place for as long as it lives (tests script the answer).
 class ScopedSaveFileChooser

@@ -1,4 +1,4 @@
-#include "rtfwriter.h"
+#include "output/rtfwriter.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,9 +3,9 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
-#include "output/frmsave.h"
 #include "output/resultfile.h"
-#include "output/richtextbox.h"
+#include "widgets/richtextbox.h"
+#include "windows/resultdocumentwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,14 +74,14 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         m_state.random.seed(8);
-        BeginNewTest(m_state);
+        beginNewTest(m_state);
         for (int position = 0; position < QuestionCount; ++position)
             m_state.test.recordAnswer(position, u"May Be"_s);
-        ScoreAnswers(m_state);
+        scoreAnswers(m_state);
     }
     void init()
     {
-        m_window = std::make_unique<FrmSave>(m_state, u"A description."_s);
+        m_window = std::make_unique<ResultDocumentWindow>(m_state, u"A description."_s);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_box = m_window->findChild<RichTextBox *>(u"RTB"_s);
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
 private:
     ProgramState m_state;
-    std::unique_ptr<FrmSave> m_window;
+    std::unique_ptr<ResultDocumentWindow> m_window;
     RichTextBox *m_box = nullptr;
 };
 

@@ -3,8 +3,8 @@
 #include "modalcloser.h"
 #include "windowcheck.h"
 
-#include "shell/frmmain.h"
-#include "shell/program.h"
+#include "app/program.h"
+#include "windows/welcomewindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -106,7 +106,7 @@ private Q_SLOTS:
             QList<int> quits;
             Program program([&quits](int status) { quits.append(status); });
             ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
-            QVERIFY(!program.StartProgram());
+            QVERIFY(!program.startProgram());
             QCOMPARE(closer.text(), u"Application is already running"_s);
             QCOMPARE(quits, QList<int>{0});
             QCOMPARE(program.welcomeWindow(), nullptr);
@@ -166,11 +166,11 @@ private Q_SLOTS:
         Program second([&quits](int status) { quits.append(status); });
         if (singleInstance) {
             ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
-            QVERIFY(!second.StartProgram());
+            QVERIFY(!second.startProgram());
             QCOMPARE(closer.text(), u"Application is already running"_s);
             QCOMPARE(quits, QList<int>{0});
         } else {
-            QVERIFY(second.StartProgram());
+            QVERIFY(second.startProgram());
             QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
             second.welcomeWindow()->close();
             QCOMPARE(quits, QList<int>{0});

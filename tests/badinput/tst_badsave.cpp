@@ -4,9 +4,9 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
-#include "output/frmsave.h"
 #include "output/resultfile.h"
-#include "output/richtextbox.h"
+#include "widgets/richtextbox.h"
+#include "windows/resultdocumentwindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,11 +31,11 @@ const char *const ChildBase = "RDZ_BADSAVE_BASE";
 void takeWholeTest(ProgramState &state)
 {
     state.random.seed(54);
-    BeginNewTest(state);
+    beginNewTest(state);
     const QString answers[] = {u"Yes"_s, u"No"_s, u"May Be"_s};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % 3]);
-    ScoreAnswers(state);
+    scoreAnswers(state);
 }
 
 // Files of a folder by name, with their contents.
@@ -230,7 +230,7 @@ private Q_SLOTS:
 private:
     void openWindow()
     {
-        m_window = std::make_unique<FrmSave>(m_state, u"A description."_s);
+        m_window = std::make_unique<ResultDocumentWindow>(m_state, u"A description."_s);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -267,7 +267,7 @@ private:
     }
 
     ProgramState m_state;
-    std::unique_ptr<FrmSave> m_window;
+    std::unique_ptr<ResultDocumentWindow> m_window;
 };
 
 QTEST_MAIN(TestBadSave)

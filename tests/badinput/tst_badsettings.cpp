@@ -4,9 +4,9 @@
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
-#include "shell/frmmain.h"
-#include "shell/program.h"
-#include "web/updatereminder.h"
+#include "app/program.h"
+#include "app/updatereminder.h"
+#include "windows/welcomewindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -129,7 +129,7 @@ private Q_SLOTS:
         }
         UrlCatcher catcher;
         DialogWatch watch;
-        UpdateReminder(nullptr, Today);
+        updateReminder(nullptr, Today);
         QCOMPARE(watch.seen, shown ? QStringList{ReminderText} : QStringList());
         QVERIFY(catcher.urls.isEmpty());
         QSettings store = reminderStore();
@@ -230,7 +230,7 @@ private:
     {
         QList<int> quits;
         Program program([&quits](int status) { quits.append(status); });
-        QVERIFY(program.StartProgram());
+        QVERIFY(program.startProgram());
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
         program.welcomeWindow()->close();

@@ -232,22 +232,22 @@ void TestEngine::catalogueNamesAreExact()
     const QStringList names{Perfectionist, Helper,  Performer, Romantic, Observer,
                             Trooper,       Epicure, Protector, Mediator};
     for (int slot = 0; slot < TypeCount; ++slot) {
-        QCOMPARE(catalogue.TypeName(slot), names[slot]);
+        QCOMPARE(catalogue.typeName(slot), names[slot]);
         QCOMPARE(catalogue.slotOf(names[slot]), slot);
     }
-    QCOMPARE(catalogue.TypeDescription(3), RomanticText);
-    QVERIFY(catalogue.TypeDescription(3).contains(u"as well.  The negative"_s));
+    QCOMPARE(catalogue.typeDescription(3), RomanticText);
+    QVERIFY(catalogue.typeDescription(3).contains(u"as well.  The negative"_s));
     QCOMPARE(catalogue.descriptionOf(Mediator), MediatorText);
     QCOMPARE(catalogue.descriptionOf(u"The mediator"_s), QString());
     QCOMPARE(catalogue.slotOf(u"The Mediator "_s), -1);
-    QCOMPARE(WingExplanation(), WingExplanationText);
+    QCOMPARE(wingExplanation(), WingExplanationText);
 }
 
 void TestEngine::drawGivesPermutationEveryTime()
 {
     ProgramState state;
     for (int run = 0; run < 300; ++run) {
-        BeginNewTest(state);
+        beginNewTest(state);
         QVERIFY2(isPermutation(state.test.QuestionOrder), qPrintable(u"run %1"_s.arg(run)));
     }
 }
@@ -260,15 +260,15 @@ void TestEngine::drawClearsWhatPreviousTestLeft()
     QVERIFY(std::all_of(state.test.AnswerSheet.begin(), state.test.AnswerSheet.end(),
                         [](const QString &answer) { return answer.isEmpty(); }));
 
-    BeginNewTest(state);
+    beginNewTest(state);
     fillSheet(state.test, uniformSheet([](int bankIndex) {
                   return bankIndex % 3 == 0 ? u"May Be"_s : keyOf(bankIndex);
               }));
-    ScoreAnswers(state);
-    ScoreAnswers(state); // a second scoring adds on top of the first
+    scoreAnswers(state);
+    scoreAnswers(state); // a second scoring adds on top of the first
     QVERIFY(talliesOf(state.result) != uniformTallies(0.0));
 
-    BeginNewTest(state);
+    beginNewTest(state);
     QVERIFY(isPermutation(state.test.QuestionOrder));
     for (int position = 0; position < QuestionCount; ++position)
         QCOMPARE(state.test.answerAt(position), QString());
@@ -279,9 +279,9 @@ void TestEngine::consecutiveTestsDiffer()
 {
     ProgramState state;
     for (int pair = 0; pair < 20; ++pair) {
-        BeginNewTest(state);
+        beginNewTest(state);
         const Order first = state.test.QuestionOrder;
-        BeginNewTest(state);
+        beginNewTest(state);
         QVERIFY2(state.test.QuestionOrder != first, qPrintable(u"pair %1"_s.arg(pair)));
     }
 }
@@ -295,7 +295,7 @@ void TestEngine::eventsProcessedBeforeEveryDraw()
     QList<double> drawAfterCallback;
     std::optional<double> secondAhead;
     int callbacksOffByOne = 0;
-    BeginNewTest(state, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
+    beginNewTest(state, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
         RandomSource ahead = state.random;
         const double next = ahead.next();
         if (secondAhead && *secondAhead != next)
@@ -341,7 +341,7 @@ void TestEngine::positionMapsToBankQuestion()
     state.test.recordAnswer(0, u"Yes"_s);
     state.test.recordAnswer(1, u"No"_s);
     QCOMPARE(state.test.answerAt(0), u"Yes"_s);
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(talliesOf(state.result), singleTally(3, 1.0));
 }
 
@@ -427,7 +427,7 @@ void TestEngine::scoring()
 
     ProgramState state;
     prepareShuffled(state, sheet);
-    ScoreAnswers(state);
+    scoreAnswers(state);
     const TestResult &result = state.result;
     const TypeCatalogue catalogue;
 
@@ -479,7 +479,7 @@ void TestEngine::answerTextsAreExact()
 
     ProgramState state;
     prepareShuffled(state, singleAnswerSheet(40, answer));
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(talliesOf(state.result), singleTally(7, points));
 }
 
@@ -508,7 +508,7 @@ void TestEngine::round16()
 {
     QFETCH(double, value);
     QFETCH(int, rounded);
-    QCOMPARE(int(Round16(value)), rounded);
+    QCOMPARE(int(::round16(value)), rounded);
 }
 
 void TestEngine::chartPercent_data()
@@ -531,7 +531,7 @@ void TestEngine::chartPercent()
         TestResult result;
         result.TypeTally.fill(99.0);
         result.TypeTally[type - 1] = tally;
-        QCOMPARE(ChartPercent(result, type), percent);
+        QCOMPARE(::chartPercent(result, type), percent);
     }
 }
 
@@ -539,22 +539,22 @@ void TestEngine::balancedRunKeepsEarlierWingDescription()
 {
     ProgramState state;
 
-    BeginNewTest(state);
+    beginNewTest(state);
     fillSheet(state.test, uniformSheet(keyOf));
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(state.result.WingName, Balanced);
     QCOMPARE(state.result.WingDescription, QString()); // first test of the run
 
-    BeginNewTest(state);
+    beginNewTest(state);
     fillSheet(state.test, sheetForTallies({4.5, 4, 3, 2, 1, 0.5, 0, 1.5, 2.5}));
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(state.result.WingName, Perfectionist);
     QCOMPARE(state.result.WingDescription, PerfectionistText);
     QCOMPARE(state.result.BalancedLeftName, Protector); // left over from the first test
 
-    BeginNewTest(state);
+    beginNewTest(state);
     fillSheet(state.test, sheetForTallies({0, 2.5, 5, 2, 0, 0, 0, 0, 0}));
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(state.result.WingName, Balanced);
     QCOMPARE(state.result.BalancedLeftName, Helper);
     QCOMPARE(state.result.BalancedRightName, Romantic);
@@ -588,8 +588,8 @@ void TestEngine::captions()
 
     ProgramState state;
     prepareShuffled(state, sheetForTallies(tallies));
-    ScoreAnswers(state);
-    const ResultCaptionTexts captions = ResultCaptions(state);
+    scoreAnswers(state);
+    const ResultCaptionTexts captions = resultCaptions(state);
     QCOMPARE(captions.personality, personality);
     QCOMPARE(captions.personalityDescription, description);
     QCOMPARE(captions.wing, wing);
@@ -650,9 +650,9 @@ void TestEngine::report()
     ProgramState state;
     const QStringList sheet = sheetForTallies(tallies);
     prepareShuffled(state, sheet);
-    ScoreAnswers(state);
+    scoreAnswers(state);
     RecordingSink sink;
-    WriteResultReport(state, sink);
+    writeResultReport(state, sink);
 
     QStringList expected = leadingRuns;
     const Order order = shuffledOrder();
@@ -669,7 +669,7 @@ void TestEngine::reportPlainTextLines()
     ProgramState state;
     prepareShuffled(state, sheetForTallies({1, 5, 4, 2, 0, 0, 0, 0, 0}));
     state.test.recordAnswer(2, u"May Be"_s);
-    ScoreAnswers(state);
+    scoreAnswers(state);
     QCOMPARE(state.result.DominantType, Helper);
 
     const QString text = reportText(state);

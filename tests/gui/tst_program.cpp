@@ -1,12 +1,12 @@
+#include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/richtextsink.h"
-#include "output/richtextbox.h"
-#include "screens/frmquestions.h"
-#include "screens/frmresult.h"
-#include "shell/frmmain.h"
-#include "shell/frmmdi.h"
-#include "shell/program.h"
+#include "widgets/richtextbox.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
 
 #include "modalcloser.h"
 #include "urlcatcher.h"
@@ -17,11 +17,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -75,9 +78,9 @@ private:
     QList<int> m_quits;
 
     ProgramState &state() { return m_program->state(); }
-    FrmQuestions *wizard()
+    QuestionWizard *wizard()
     {
-        return qobject_cast<FrmQuestions *>(visibleWindow(QStringLiteral("frmQuestions")));
+        return qobject_cast<QuestionWizard *>(visibleWindow(QStringLiteral("frmQuestions")));
     }
 
     static void click(QWidget *window, const QString &name)
@@ -114,7 +117,7 @@ private:
     // "Test Yourself Now" in the welcome window: the window goes, the wizard comes.
     void startTest()
     {
-        QPointer<FrmMain> welcome = m_program->welcomeWindow();
+        QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
         QVERIFY(welcome && welcome->isVisible());
         click(welcome, QStringLiteral("cmdTest"));
         processDeletes();
@@ -130,7 +133,7 @@ private:
     // answers, and returns what the answer sheet must then hold.
     AnswerSheet answerAll(const std::function<QString(int)> &want)
     {
-        FrmQuestions *window = wizard();
+        QuestionWizard *window = wizard();
         AnswerSheet expected;
         for (int position = 0; position < QuestionCount; ++position) {
             choose(window, want(position));
@@ -171,10 +174,10 @@ private:
         processDeletes();
         QVERIFY2(!wizard(), "the wizard closes after the hand-over");
         QVERIFY(m_quits.isEmpty());
-        FrmMDI *frame = m_program->frame();
+        FrameWindow *frame = m_program->frame();
         QVERIFY(frame && frame->isVisible());
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
-        FrmResult *result = frame->resultWindow();
+        ResultWindow *result = m_program->resultWindow();
         QVERIFY(result->isVisible());
         QCOMPARE(result->pos(), QPoint(0, 0));
 
@@ -182,8 +185,8 @@ private:
         ProgramState scored;
         scored.test.QuestionOrder = state().test.QuestionOrder;
         scored.test.AnswerSheet = answers;
-        ScoreAnswers(scored);
-        const ResultCaptionTexts captions = ResultCaptions(scored);
+        scoreAnswers(scored);
+        const ResultCaptionTexts captions = resultCaptions(scored);
         QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonality"))->text(),
                  captions.personality);
         QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonalityDesc"))->text(),
@@ -191,7 +194,7 @@ private:
         QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
         QCOMPARE(result->personalityDescription(), captions.personalityDescription);
         TextSink report;
-        WriteResultReport(scored, report);
+        writeResultReport(scored, report);
         QCOMPARE(result->reportBox()->plainTextCrlf(), report.text);
         QVERIFY(report.text.contains(scored.result.DominantType));
     }
@@ -203,13 +206,13 @@ private Q_SLOTS:
     {
         m_quits.clear();
         m_program = new Program([this](int status) { m_quits.append(status); });
-        QVERIFY(m_program->StartProgram());
+        QVERIFY(m_program->startProgram());
         QVERIFY(QTest::qWaitForWindowActive(m_program->welcomeWindow()));
     }
 
     void cleanup()
     {
-        if (FrmQuestions *open = wizard()) {
+        if (QuestionWizard *open = wizard()) {
             open->setAttribute(Qt::WA_DeleteOnClose, false);
             delete open;
         }
@@ -240,13 +243,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        QPointer<FrmMDI> firstFrame = m_program->frame();
-        QPointer<FrmResult> firstResult = firstFrame->resultWindow();
+        QPointer<FrameWindow> firstFrame = m_program->frame();
+        QPointer<ResultWindow> firstResult = m_program->resultWindow();
         click(firstFrame, QStringLiteral("cmdStart"));
         processDeletes();
         QVERIFY2(!firstFrame && !firstResult, "Start Again closes the frame and its result");
         QVERIFY(m_quits.isEmpty());
-        FrmMain *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
         QVERIFY(welcome && welcome->isVisible());
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMain")});
         auto *band = childOf(welcome, QStringLiteral("Frame5"));
@@ -268,7 +271,7 @@ private Q_SLOTS:
 
     void wholeTestFromTheKeyboardAlone()
     {
-        FrmMain *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
         QCOMPARE(QApplication::focusWidget(), childOf(welcome, QStringLiteral("cmdTest")));
         pressKey(Qt::Key_Space);
         processDeletes();
@@ -311,7 +314,7 @@ private Q_SLOTS:
     void welcomeWindowCloses()
     {
         QFETCH(QString, how);
-        FrmMain *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
         if (how == QStringLiteral("cmdNav_1"))
             click(welcome, how);
         else if (how == QStringLiteral("mnuExit"))
@@ -345,7 +348,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, pageKey);
-        FrmMain *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
         UrlCatcher catcher;
         if (auto *entry = welcome->findChild<QAction *>(name)) {
             auto *bar = welcome->findChild<QMenuBar *>();
@@ -364,7 +367,7 @@ private Q_SLOTS:
     void theOfferInFrontOpensItsPage()
     {
         // Start-up rotated the offers: whichever is seen takes the click.
-        FrmMain *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
         auto *band = childOf(welcome, QStringLiteral("Frame5"));
         QWidget *front =
             band->childAt(childOf(welcome, QStringLiteral("lblCobrand"))->geometry().center());
@@ -374,6 +377,81 @@ private Q_SLOTS:
         QCOMPARE(catcher.pageKeys(), QStringList{front->objectName() == QStringLiteral("lblCobrand")
                                                      ? QStringLiteral("co-brand")
                                                      : QStringLiteral("fully-branded")});
+    }
+
+    void testYourselfNowDrawsWhileRepaintingButTakesNoInput()
+    {
+        QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
+        for (QString &answer : state().test.AnswerSheet)
+            answer = No;
+        state().result.TypeTally.fill(3.0);
+
+        // Runs inside the draw: the window repaints, and clicks that get through
+        // anyway (Exit, a second "Test Yourself Now", the close box) change nothing.
+        bool ranInsideDraw = false;
+        bool repainted = false;
+        QTimer::singleShot(0, welcome, [&] {
+            ranInsideDraw = !wizard() && welcome->isVisible();
+            struct PaintSeen : QObject
+            {
+                bool *seen = nullptr;
+                bool eventFilter(QObject *, QEvent *event) override
+                {
+                    if (event->type() == QEvent::Paint)
+                        *seen = true;
+                    return false;
+                }
+            };
+            auto *filter = new PaintSeen;
+            filter->setParent(welcome);
+            filter->seen = &repainted;
+            welcome->installEventFilter(filter);
+            welcome->update();
+            click(welcome, QStringLiteral("cmdTest"));
+            click(welcome, QStringLiteral("cmdNav_1"));
+            welcome->close();
+        });
+        click(welcome, QStringLiteral("cmdTest"));
+        QVERIFY2(ranInsideDraw, "events were processed during the draw");
+        QVERIFY2(repainted, "the window repainted during the draw");
+        processDeletes();
+        QVERIFY2(!welcome, "the welcome window unloads itself");
+        QVERIFY(m_quits.isEmpty());
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmQuestions")});
+
+        // A fresh permutation, empty answers, zero tallies.
+        std::array<qint16, QuestionCount> sorted = state().test.QuestionOrder;
+        std::sort(sorted.begin(), sorted.end());
+        for (int index = 0; index < QuestionCount; ++index)
+            QCOMPARE(sorted[index], qint16(index));
+        for (const QString &answer : state().test.AnswerSheet)
+            QVERIFY(answer.isEmpty());
+        for (double tally : state().result.TypeTally)
+            QCOMPARE(tally, 0.0);
+    }
+
+    void startRunsTheUpdateReminder()
+    {
+        delete m_program;
+        m_program = nullptr;
+        processDeletes();
+        // Twenty days after the last reminder the start offers the download page.
+        const QString app = QCoreApplication::applicationName();
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, app, app);
+        store.setValue(QStringLiteral("Settings/LastReminder"),
+                       QDate::currentDate().addDays(-20).toString(Qt::ISODate));
+        store.sync();
+        UrlCatcher catcher;
+        ModalCloser closer(ModalCloser::press(QMessageBox::No));
+        m_program = new Program([this](int status) { m_quits.append(status); });
+        QVERIFY(m_program->startProgram());
+        QVERIFY(closer.dialogSeen());
+        QCOMPARE(closer.text(), QStringLiteral("There maybe an update to this software available\r"
+                                               "Do you want to check for an update?"));
+        QVERIFY(catcher.urls.isEmpty());
+        store.sync();
+        QCOMPARE(store.value(QStringLiteral("Settings/LastReminder")).toString(),
+                 QDate::currentDate().toString(Qt::ISODate));
     }
 
     void aboutBoxFromTheWelcomeWindowAndTheWizard()

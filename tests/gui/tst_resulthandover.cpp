@@ -1,10 +1,9 @@
+#include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/twips.h"
-#include "output/richtextbox.h"
-#include "screens/displayresult.h"
-#include "screens/frmresult.h"
-#include "shell/frmmdi.h"
-#include "shell/program.h"
+#include "widgets/richtextbox.h"
+#include "windows/framewindow.h"
+#include "windows/resultwindow.h"
 
 #include "urlcatcher.h"
 #include "windowcheck.h"
@@ -52,15 +51,15 @@ private Q_SLOTS:
         int exitStatus = -1;
         Program program([&exitStatus](int status) { exitStatus = status; });
         ProgramState &state = program.state();
-        BeginNewTest(state);
+        beginNewTest(state);
         answerSheet(state, {3});
 
-        HandOverToResult(state, program);
+        program.showResult();
 
-        FrmMDI *frame = program.frame();
+        FrameWindow *frame = program.frame();
         QVERIFY(frame);
         QVERIFY(frame->isVisible());
-        FrmResult *result = program.resultWindow();
+        ResultWindow *result = program.resultWindow();
         RichTextBox *report = result->reportBox();
         QCOMPARE(result->mdiArea(), frame->documentArea());
         QCOMPARE(frame->documentArea()->subWindowList(), QList<QMdiSubWindow *>{result});
@@ -93,8 +92,8 @@ private Q_SLOTS:
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.orvane.example"))});
 
         // Leaving the frame takes the result window with it and ends the program.
-        QPointer<FrmResult> closedResult = result;
-        frame->ExitFrame();
+        QPointer<ResultWindow> closedResult = result;
+        frame->exitFrame();
         QVERIFY(program.hasEnded());
         QCOMPARE(exitStatus, 0);
         QTRY_VERIFY(!closedResult);

@@ -1,9 +1,9 @@
 #include "scoredresult.h"
 
 #include "modalcloser.h"
-#include "output/frmsave.h"
-#include "output/richtextbox.h"
+#include "widgets/richtextbox.h"
 #include "windowcheck.h"
+#include "windows/resultdocumentwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ private:
     void openWindow();
 
     std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<FrmSave> m_window;
+    std::unique_ptr<ResultDocumentWindow> m_window;
 
     QString m_spooler;
 };
@@ -155,7 +155,7 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
 
-    const QString document = documentLines(*m_state, m_state->catalogue.TypeDescription(2),
+    const QString document = documentLines(*m_state, m_state->catalogue.typeDescription(2),
                                            m_state->result.WingDescription)
                                  .join(u' ');
     QCOMPARE(printedWords(printed), document.simplified().split(u' '));
@@ -166,7 +166,8 @@ void TestPrint::openWindow()
     m_state = std::make_unique<ProgramState>();
     m_state->random.seed(54);
     takeTest(*m_state, {1, 2, 5, 3, 0, 4, 1, 2, 3});
-    m_window = std::make_unique<FrmSave>(*m_state, m_state->catalogue.TypeDescription(2));
+    m_window =
+        std::make_unique<ResultDocumentWindow>(*m_state, m_state->catalogue.typeDescription(2));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -2,15 +2,15 @@
 
 #include "windowcheck.h"
 
+#include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/twips.h"
-#include "output/richtextbox.h"
-#include "screens/frmquestions.h"
-#include "screens/frmresult.h"
-#include "shell/frmmain.h"
-#include "shell/frmmdi.h"
-#include "shell/program.h"
-#include "web/linklabel.h"
+#include "widgets/linklabel.h"
+#include "widgets/richtextbox.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,7 +76,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString selectedAnswer(const FrmQuestions *wizard)
+QString selectedAnswer(const QuestionWizard *wizard)
 {
     for (int index = 0; index < 3; ++index) {
         auto *option = wizard->findChild<QRadioButton *>(u"optAnswer_%1"_s.arg(index));
@@ -345,7 +345,7 @@ void StressRun::restartProgram()
     m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); });
     note(u"start the program"_s);
     tally(u"program starts"_s);
-    if (!m_program->StartProgram()) {
+    if (!m_program->startProgram()) {
         fail(u"a start after the program had ended was refused"_s);
         return;
     }
@@ -356,14 +356,14 @@ void StressRun::restartProgram()
 // goes in the welcome window, so a replay draws it again from the run's own seed.
 void StressRun::redrawOffers()
 {
-    FrmMain *welcome = m_program->welcomeWindow();
+    WelcomeWindow *welcome = m_program->welcomeWindow();
     if (!welcome)
         return;
     const bool cobrandInFront = chance(0.5);
     for (quint64 seed = 0;; ++seed) {
         RandomSource probe;
         probe.seed(seed);
-        const int drawn = FrmMain::OfferDraw(probe.next());
+        const int drawn = WelcomeWindow::offerDraw(probe.next());
         if (drawn != 7 && (drawn % 2 == 1) == cobrandInFront) {
             RandomSource source;
             source.seed(seed);
@@ -516,7 +516,7 @@ void StressRun::actOnFrame(QWidget *frame)
         frame->showMaximized();
         return;
     }
-    auto *result = frame->findChild<FrmResult *>();
+    auto *result = frame->findChild<ResultWindow *>();
     RichTextBox *report = result ? result->reportBox() : nullptr;
     if (!report) {
         fail(u"the frame holds no result window"_s);
@@ -757,7 +757,7 @@ void StressRun::storm(QWidget *wizard, bool forward)
 // Next and Back do exactly what the wizard promises, measured against its position.
 void StressRun::nextOrBack(QWidget *wizard, const QString &button, bool forward)
 {
-    QPointer<FrmQuestions> questions = qobject_cast<FrmQuestions *>(wizard);
+    QPointer<QuestionWizard> questions = qobject_cast<QuestionWizard *>(wizard);
     const TestState &test = m_program->state().test;
     const int before = questions->currentPosition();
     const QString selected = selectedAnswer(questions);
@@ -903,8 +903,8 @@ void StressRun::checkWindows()
         return;
     }
     if (mains.constFirst() == u"frmMDI") {
-        FrmMDI *frame = m_program->frame();
-        auto *result = frame ? frame->findChild<FrmResult *>() : nullptr;
+        FrameWindow *frame = m_program->frame();
+        auto *result = frame ? frame->findChild<ResultWindow *>() : nullptr;
         if (!result || !result->isVisible())
             fail(u"the frame shows no result window"_s);
         else if (result->reportBox()->document()->isEmpty())
@@ -934,7 +934,7 @@ void StressRun::checkAnswerSheet()
 
 void StressRun::checkWizard()
 {
-    auto *wizard = qobject_cast<FrmQuestions *>(visibleMainWindow());
+    auto *wizard = qobject_cast<QuestionWizard *>(visibleMainWindow());
     if (!wizard)
         return;
     const int position = wizard->currentPosition();

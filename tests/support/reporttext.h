@@ -13,6 +13,6 @@ inline QString reportText(const ProgramState &state)
         void setInsertionStyle(bool, Rgb) override {}
         void insertText(const QString &inserted) override { text += inserted; }
     } sink;
-    WriteResultReport(state, sink);
+    writeResultReport(state, sink);
     return sink.text;
 }

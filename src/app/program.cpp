@@ -1,0 +1,233 @@
+#include "app/program.h"
+
+#include "app/updatereminder.h"
+#include "windows/aboutbox.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/resultdocumentwindow.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+Program::Program(Quit quit) : m_quit(std::move(quit))
+{
+    if (!m_quit)
+        m_quit = [](int status) { QCoreApplication::exit(status); };
+}
+
+Program::~Program()
+{
+    delete m_frame.data();
+    delete m_wizard.data();
+    delete m_welcome.data();
+}
+
+bool Program::startProgram()
+{
+    if (!takeInstanceLock()) {
+        showAlreadyRunning();
+        endProgram();
+        return false;
+    }
+    m_state.random.seedFromClock();
+    m_welcome = loadWelcomeWindow();
+    // Once per run, before the window is first drawn.
+    m_welcome->rotateOffers(m_state.random);
+    m_welcome->show();
+    return true;
+}
+
+bool Program::takeInstanceLock()
+{
+    // The runtime folder belongs to this user alone, so other users' copies never count.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    m_instanceLock =
+        std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("rodezizoviz.lock")));
+    // Only a living holder counts: a copy that crashed or was killed leaves a stale lock.
+    m_instanceLock->setStaleLockTime(0);
+    if (m_instanceLock->tryLock(0))
+        return true;
+    // A lock that cannot be written at all says nothing about another copy: start anyway.
+    const bool anotherRuns = m_instanceLock->error() == QLockFile::LockFailedError;
+    m_instanceLock.reset();
+    return !anotherRuns;
+}
+
+void Program::showAlreadyRunning()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("RO Dezizoviz Izuvaded"),
+                    QStringLiteral("Application is already running"), QMessageBox::Ok);
+    box.exec();
+}
+
+WelcomeWindow *Program::loadWelcomeWindow()
+{
+    auto *welcome = new WelcomeWindow;
+    connect(welcome, &WelcomeWindow::testRequested, this, &Program::beginTest);
+    connect(welcome, &WelcomeWindow::aboutRequested, this, [this, welcome] { showAbout(welcome); });
+    connect(welcome, &WelcomeWindow::exitRequested, this, &Program::endProgram);
+    updateReminder(welcome);
+    return welcome;
+}
+
+void Program::showWelcomeWindow()
+{
+    if (!m_welcome)
+        m_welcome = loadWelcomeWindow();
+    m_welcome->show();
+}
+
+void Program::beginTest()
+{
+    // The welcome window keeps painting during the draw, but no click or key reaches it.
+    beginNewTest(m_state,
+                 [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    auto *wizard = new QuestionWizard(m_state.test);
+    connect(wizard, &QuestionWizard::answersFinished, this, &Program::showResult);
+    connect(wizard, &QuestionWizard::aboutRequested, this, [this, wizard] { showAbout(wizard); });
+    connect(wizard, &QuestionWizard::exitRequested, this, &Program::endProgram);
+    m_wizard = wizard;
+    wizard->show();
+}
+
+void Program::showResult()
+{
+    scoreAnswers(m_state);
+    FrameWindow *frame = loadFrame();
+    m_result->presentResult(m_state);
+    m_result->show();
+    frame->showFrame();
+    m_result->move(0, 0);
+    // Writing the report left the caret at its end; the reader starts at the top.
+    m_result->showReportFromTop();
+}
+
+FrameWindow *Program::loadFrame()
+{
+    if (m_frame)
+        return m_frame;
+    auto *frame = new FrameWindow;
+    auto *result = new ResultWindow;
+    frame->setDocument(result);
+    connect(frame, &FrameWindow::documentHeightChanged, result, &ResultWindow::applyFrameHeight);
+    connect(frame, &FrameWindow::returnedToDocument, result, &ResultWindow::showReportFromTop);
+    connect(frame, &FrameWindow::saveRequested, this, &Program::saveResult);
+    connect(frame, &FrameWindow::startAgainRequested, this, &Program::startAgain);
+    connect(frame, &FrameWindow::aboutRequested, this, [this, frame] {
+        QPointer<FrameWindow> alive(frame);
+        showAbout(frame);
+        if (alive)
+            frame->returnToDocument();
+    });
+    connect(frame, &FrameWindow::closed, this, [this, frame] { frameClosed(frame); });
+    m_frame = frame;
+    m_result = result;
+    return frame;
+}
+
+void Program::saveResult()
+{
+    if (!m_frame || !m_result)
+        return;
+    QPointer<FrameWindow> frame(m_frame);
+    auto *document = new ResultDocumentWindow(m_state, m_result->personalityDescription(), m_frame);
+    document->setAttribute(Qt::WA_DeleteOnClose);
+    document->exec();
+    if (frame)
+        frame->returnToDocument();
+}
+
+void Program::showAbout(QWidget *over)
+{
+    auto *about = new AboutBox(over);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->exec();
+}
+
+void Program::startAgain()
+{
+    if (m_frame && m_frame->hasOpenDialog())
+        return;
+    showWelcomeWindow();
+    if (m_frame) {
+        m_startingAgain = true;
+        m_frame->close();
+        m_startingAgain = false;
+    }
+}
+
+WelcomeWindow *Program::welcomeWindow() const
+{
+    return m_welcome;
+}
+
+QuestionWizard *Program::wizard() const
+{
+    return m_wizard;
+}
+
+FrameWindow *Program::frame() const
+{
+    return m_frame;
+}
+
+ResultWindow *Program::resultWindow() const
+{
+    return m_result;
+}
+
+void Program::endProgram()
+{
+    endProgramFrom(nullptr);
+}
+
+void Program::frameClosed(FrameWindow *frame)
+{
+    if (m_frame == frame)
+        m_frame = nullptr;
+    // A close by Start Again does not end the program.
+    if (!m_startingAgain)
+        endProgramFrom(frame);
+}
+
+void Program::endProgramFrom(QWidget *closing)
+{
+    // Closing a window may lead here again (its own close ends the program): the end runs once.
+    if (m_ending)
+        return;
+    m_ending = true;
+    closeOpenWindows(closing);
+    syncSettings();
+    m_instanceLock.reset();
+    m_ended = true;
+    Q_EMIT ended();
+    m_quit(0);
+}
+
+void Program::closeOpenWindows(QWidget *closing)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        // The window whose own close started the end is already on its way out.
+        if (window != closing && (window->isVisible() || window == m_frame))
+            windows.append(window);
+    }
+    // One after the other, each with its own closing handling; one that refuses
+    // does not stop the others.
+    for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            window->close();
+    }
+}
+
+void Program::syncSettings()
+{
+    const QString app = QCoreApplication::applicationName();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).sync();
+}

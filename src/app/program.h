@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/programstate.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class FrameWindow;
+class QuestionWizard;
+class ResultWindow;
+class WelcomeWindow;
+class QLockFile;
+class QWidget;
+
+// The program's run: start-up with the single-instance rule, every window and the
+// way from one to the next, and the end of the program. Owns the program-wide state.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    // quit ends the event loop with an exit status; tests pass their own.
+    using Quit = std::function<void(int status)>;
+    explicit Program(Quit quit = {});
+    ~Program() override;
+
+    ProgramState &state() { return m_state; }
+
+    // Returns false when another instance already runs (after its message and
+    // the end of this one).
+    bool startProgram();
+    // The welcome window again, in place of the frame; refused while a dialog of
+    // the frame is open.
+    void startAgain();
+    // Closes every window and ends the program.
+    void endProgram();
+    // The hand-over after the last answer: scores the answer sheet and shows the
+    // result in the frame.
+    void showResult();
+
+    bool hasEnded() const { return m_ended; }
+    WelcomeWindow *welcomeWindow() const;
+    QuestionWizard *wizard() const;
+    FrameWindow *frame() const;
+    ResultWindow *resultWindow() const;
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    WelcomeWindow *loadWelcomeWindow();
+    void showWelcomeWindow();
+    void beginTest();
+    FrameWindow *loadFrame();
+    void saveResult();
+    void showAbout(QWidget *over);
+    void frameClosed(FrameWindow *frame);
+
+    bool takeInstanceLock();
+    void showAlreadyRunning();
+    void endProgramFrom(QWidget *closing);
+    void closeOpenWindows(QWidget *closing);
+    static void syncSettings();
+
+    ProgramState m_state;
+    Quit m_quit;
+    bool m_ended = false;
+    bool m_ending = false;
+    bool m_startingAgain = false;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    QPointer<WelcomeWindow> m_welcome;
+    QPointer<QuestionWizard> m_wizard;
+    QPointer<FrameWindow> m_frame;
+    QPointer<ResultWindow> m_result;
+};

@@ -1,0 +1,59 @@
+#include "app/updatereminder.h"
+
+#include "widgets/webpage.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+const int QuietDays = 14;
+
+QString lastReminderKey()
+{
+    return QStringLiteral("Settings/LastReminder");
+}
+
+void storeReminderDate(QSettings &settings, const QDate &day)
+{
+    // ISO form, so a change of the user's locale cannot make the stored date unreadable.
+    settings.setValue(lastReminderKey(), day.toString(Qt::ISODate));
+    settings.sync();
+}
+
+bool userWantsUpdateCheck(QWidget *parent)
+{
+    // The welcome window asks while it loads, before it has a place on the screen: a box
+    // centred over it would land in a corner, so it is centred on the screen instead.
+    QWidget *over = parent && parent->isVisible() ? parent : nullptr;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("RO Dezizoviz Izuvaded"),
+                    QStringLiteral("There maybe an update to this software available") +
+                        QChar(u'\r') + QStringLiteral("Do you want to check for an update?"),
+                    QMessageBox::Yes | QMessageBox::No, over);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+void updateReminder(QWidget *parent, const QDate &today)
+{
+    const QString app = QCoreApplication::applicationName();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, app, app);
+    const QString stored = settings.value(lastReminderKey()).toString();
+    if (stored.isEmpty()) {
+        storeReminderDate(settings, today);
+        return;
+    }
+    const QDate last = QDate::fromString(stored, Qt::ISODate);
+    if (!last.isValid())
+        return;
+    const qint64 days = today.daysTo(last);
+    if (days >= -QuietDays && days <= QuietDays)
+        return;
+    const bool check = userWantsUpdateCheck(parent);
+    storeReminderDate(settings, today);
+    if (check)
+        openWebPage(QStringLiteral("download-web-page"));
+}

@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QIcon>
-
-// The program's icon in the sizes windows show (16 to 64 pixels), for window icons and
-// pictures.
-QIcon ProgramIcon();

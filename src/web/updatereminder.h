@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QDate>
-
-class QWidget;
-
-// Offers the download page when the last reminder lies more than 14 days away
-// from today, in either direction; remembers today's date in the settings store.
-void UpdateReminder(QWidget *parent, const QDate &today = QDate::currentDate());

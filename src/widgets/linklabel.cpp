@@ -1,0 +1,126 @@
+#include "widgets/linklabel.h"
+
+#include "widgets/webpage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <functional>
+
+LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    setCaption(caption);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+LinkLabel *LinkLabel::create(const QString &name, const QString &caption, const QString &pageKey,
+                             const QRect &geometry, QWidget *parent, const Look &look)
+{
+    auto *label = new LinkLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    QFont font = FormStyle::font(8.25, look.bold);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(true);
+    FormStyle::setTextColour(label, look.colour);
+    label->opensPage(pageKey);
+    return label;
+}
+
+QString LinkLabel::displayText(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" shows one "&"; a single "&" only marks the access key and is not shown.
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+void LinkLabel::asPlainLabel(const std::function<void()> &step)
+{
+    // QLabel gives a focusable label a text control when its text is set or it is polished,
+    // whose empty document is first laid out in the application font (two more font
+    // engines at start-up). The caption is plain text and needs none: QLabel draws it itself,
+    // except a caption centred from top to bottom, which QLabel's own drawing puts a pixel
+    // lower than the control does.
+    if (alignment() & Qt::AlignVCenter) {
+        step();
+        return;
+    }
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    step();
+    setFocusPolicy(policy);
+}
+
+void LinkLabel::setCaption(const QString &caption)
+{
+    asPlainLabel([&] { setText(displayText(caption)); });
+    setAccessibleName(text());
+}
+
+void LinkLabel::opensPage(const QString &pageKey)
+{
+    connect(this, &LinkLabel::clicked, this, [pageKey] { openWebPage(pageKey); });
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Holding the key down must not open one browser tab per repeat.
+    if (!event->isAutoRepeat())
+        Q_EMIT clicked();
+}
+
+bool LinkLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    bool handled = false;
+    asPlainLabel([&] { handled = QLabel::event(event); });
+    return handled;
+}
+
+void LinkLabel::focusInEvent(QFocusEvent *event)
+{
+    // Not QLabel's, which would make the text control after all.
+    QFrame::focusInEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Labels draw no focus mark of their own; keyboard users need to see where Tab went.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}

@@ -1,0 +1,85 @@
+#include "widgets/menuentries.h"
+
+#include "widgets/webpage.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+void opensPage(QAction *action, const QString &pageKey)
+{
+    QObject::connect(action, &QAction::triggered, action, [pageKey] { openWebPage(pageKey); });
+}
+
+} // namespace
+
+namespace MenuEntries {
+
+QAction *add(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    return entry;
+}
+
+QAction *addPage(QMenu *menu, const QString &name, const QString &caption, const QString &pageKey)
+{
+    QAction *entry = add(menu, name, caption);
+    opensPage(entry, pageKey);
+    return entry;
+}
+
+void addSeparator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+QMenu *addHelpMenu(QMenuBar *bar)
+{
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+            QStringLiteral("help-web-page"));
+    addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+            QStringLiteral("home-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep1"));
+    addPage(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
+            QStringLiteral("download-web-page"));
+    addSeparator(help, QStringLiteral("mnuHelpSep2"));
+    return help;
+}
+
+void addDonate(QMenuBar *bar)
+{
+    QAction *donate = bar->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    opensPage(donate, QStringLiteral("donate"));
+}
+
+void addMakeMoney(QMenuBar *bar)
+{
+    QAction *makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setEnabled(false);
+}
+
+} // namespace MenuEntries
+
+namespace Offers {
+
+QString cobrandCaption()
+{
+    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
+                          "your site. Put your site's name &&  link here. See \"Help\" for "
+                          "details.    Click Here for more info on co-branding.");
+}
+
+QString fullBrandCaption()
+{
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                          "money online. Get this software fully branded for your website. Click "
+                          "here for more details.");
+}
+
+} // namespace Offers

@@ -1,0 +1,152 @@
+#include "widgets/richtextbox.h"
+
+#include "output/rtfwriter.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// Every line end (CRLF, or a lone CR or LF) as the one break Qt turns into a new block.
+QString withBlockBreaks(const QString &text)
+{
+    QString normalised = text;
+    normalised.replace(Crlf, QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return normalised;
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    // Pasted text takes the caret's style, so the content stays what the RTF writer carries.
+    setAcceptRichText(false);
+}
+
+void RichTextBox::setInsertionStyle(bool bold, Rgb colour)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setForeground(QColor(colour.red, colour.green, colour.blue));
+    mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::insertText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(withBlockBreaks(text));
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertAll(const std::function<void(RichTextSink &)> &write)
+{
+    // A long text needs the scroll bar: with the bar in place from the start, the text is
+    // laid out once at the width it keeps, not again when the bar appears. The policy
+    // is put back afterwards, which takes the bar away again if the text is short.
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextCursor change(document());
+    change.beginEditBlock();
+    write(*this);
+    change.endEditBlock();
+    setVerticalScrollBarPolicy(policy);
+    ensureCursorVisible();
+}
+
+void RichTextBox::setSelectionStart(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(qBound(0, position, lastPosition()));
+    setTextCursor(cursor);
+    if (cursor.position() == 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    else
+        ensureCursorVisible();
+}
+
+void RichTextBox::setSelectionLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(qBound(start, start + length, lastPosition()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QByteArray RichTextBox::toRtf() const
+{
+    return writeRtf(*document(), font());
+}
+
+bool RichTextBox::saveRtf(const QString &fileName, QString *errorMessage) const
+{
+    QSaveFile file(fileName);
+    const auto fail = [&file, errorMessage] {
+        if (errorMessage)
+            *errorMessage = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
+    // Unbuffered, so that a failed write shows here: Qt's buffered save file can lose an
+    // error from its final flush and commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail();
+    const QByteArray rtf = toRtf();
+    for (qint64 written = 0; written < rtf.size();) {
+        const qint64 chunk = file.write(rtf.constData() + written, rtf.size() - written);
+        if (chunk <= 0)
+            return fail();
+        written += chunk;
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        return fail();
+    return true;
+}
+
+QString RichTextBox::plainTextCrlf() const
+{
+    QStringList lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text().replace(QChar::LineSeparator, Crlf));
+    return lines.join(Crlf);
+}
+
+void RichTextBox::printAll(QPrinter *printer) const
+{
+    if (!printer)
+        return;
+    // A copy carries no selection, so the printer's page range cannot narrow it. Laid
+    // out on the printer's page, it prints as it stands, without page numbers added by Qt.
+    const std::unique_ptr<QTextDocument> copy(document()->clone());
+    const QSizeF pagePoints = printer->pageLayout().paintRectPoints().size();
+    copy->setPageSize(pagePoints * logicalDpiX() / 72.0);
+    copy->print(printer);
+}
+
+bool RichTextBox::event(QEvent *event)
+{
+    // Read-only boxes keep keyboard selection (Qt's read-only mode drops it), so the
+    // report can still be selected and copied without a mouse.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    return QTextEdit::event(event);
+}
+
+int RichTextBox::lastPosition() const
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    return cursor.position();
+}

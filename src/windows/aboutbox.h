@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+// The About box: the program's name, version and description, with two links to
+// the maker's website. Opened modally over the window it was called from.
+class AboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget *opener = nullptr);
+
+private:
+    void buildTexts();
+    void buildLinks();
+    void buildLineAndButton();
+};

@@ -1,0 +1,294 @@
+#include "windows/framewindow.h"
+
+#include "engine/twips.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/menuentries.h"
+#include "widgets/programicon.h"
+#include "widgets/webpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const int ButtonWidth = 1290;
+// Gap between the buttons and from the frame's right edge.
+const int ButtonGap = 300;
+
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *band, int top,
+                        int height, bool bold)
+{
+    auto *button = new QPushButton(caption, band);
+    button->setObjectName(name);
+    button->setFont(FormStyle::font(8.25, bold));
+    button->setGeometry(Twips::rect(0, top, ButtonWidth, height));
+    return button;
+}
+
+void setLeft(QWidget *widget, int leftTwips)
+{
+    widget->move(Twips::toPixels(leftTwips), widget->y());
+}
+
+} // namespace
+
+FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowIcon(programIcon());
+    setFont(FormStyle::font(8.25));
+
+    buildBands();
+    buildButtons();
+    buildLinks();
+    buildMenus();
+    placeRestoredGeometry();
+}
+
+FrameWindow::~FrameWindow() = default;
+
+void FrameWindow::buildBands()
+{
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_picTop = new QWidget(client);
+    m_picTop->setObjectName(QStringLiteral("picTop"));
+    m_picTop->setFixedHeight(Twips::toPixels(1005));
+    FormStyle::paintBackground(m_picTop, FormStyle::Orange);
+
+    m_documentArea = new QMdiArea(client);
+    m_documentArea->setObjectName(QStringLiteral("mdiArea"));
+    // The result window's height follows the area's, so the area's own resizes count too;
+    // the area's width decides its scroll bar.
+    m_documentArea->installEventFilter(this);
+    m_documentArea->viewport()->installEventFilter(this);
+
+    m_picBottom = new QWidget(client);
+    m_picBottom->setObjectName(QStringLiteral("picBottom"));
+    m_picBottom->setFixedHeight(Twips::toPixels(645));
+    FormStyle::paintBackground(m_picBottom, FormStyle::Orange);
+
+    layout->addWidget(m_picTop);
+    layout->addWidget(m_documentArea, 1);
+    layout->addWidget(m_picBottom);
+    setCentralWidget(client);
+}
+
+void FrameWindow::buildButtons()
+{
+    m_cmdSave =
+        makeButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"), m_picTop, 90, 765, false);
+    m_cmdStart = makeButton(QStringLiteral("cmdStart"), QStringLiteral("&Start Again"), m_picTop,
+                            90, 375, false);
+    m_cmdDonate = makeButton(QStringLiteral("cmdDonate"), QStringLiteral("&Donate"), m_picTop, 510,
+                             375, true);
+    m_cmdExit =
+        makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), m_picBottom, 60, 465, false);
+
+    connect(m_cmdSave, &QPushButton::clicked, this,
+            [this] { request(&FrameWindow::saveRequested); });
+    connect(m_cmdStart, &QPushButton::clicked, this,
+            [this] { request(&FrameWindow::startAgainRequested); });
+    connect(m_cmdDonate, &QPushButton::clicked, this,
+            [] { openWebPage(QStringLiteral("donate")); });
+    // The button runs the menu entry, so both take one path.
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] { m_mnuExit->trigger(); });
+}
+
+void FrameWindow::buildLinks()
+{
+    const auto makeLink = [this](const QString &name, const QString &caption,
+                                 const QString &pageKey) {
+        auto *label =
+            LinkLabel::create(name, caption, pageKey, Twips::rect(0, 0, 7785, 615), m_picBottom,
+                              {.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop});
+        // Blue on the ordinary control background, not on the band's orange.
+        FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Window));
+        return label;
+    };
+    m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                            QStringLiteral("co-brand"));
+    m_lblFullBrand = makeLink(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
+                              QStringLiteral("fully-branded"));
+    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked,
+    // so it is also the only one Tab reaches.
+    m_lblFullBrand->raise();
+    m_lblCobrand->setFocusPolicy(Qt::NoFocus);
+    // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
+    m_cmdExit->raise();
+}
+
+void FrameWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    connect(MenuEntries::add(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As")),
+            &QAction::triggered, this, [this] { request(&FrameWindow::saveRequested); });
+    MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep1"));
+    connect(MenuEntries::add(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again")),
+            &QAction::triggered, this, [this] { request(&FrameWindow::startAgainRequested); });
+    MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep2"));
+    m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    connect(m_mnuExit, &QAction::triggered, this, &FrameWindow::exitFrame);
+
+    QMenu *help = MenuEntries::addHelpMenu(menuBar());
+    help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, [this] { request(&FrameWindow::aboutRequested); });
+
+    MenuEntries::addDonate(menuBar());
+    MenuEntries::addMakeMoney(menuBar());
+}
+
+void FrameWindow::placeRestoredGeometry()
+{
+    // The size and place the frame returns to when restored from maximised; the client
+    // area, bands included, lies below the menu bar.
+    resize(Twips::size(9135, 3195) + QSize(0, menuBar()->sizeHint().height()));
+    if (const QScreen *screen = QApplication::primaryScreen()) {
+        QRect restored = geometry();
+        restored.moveCenter(screen->availableGeometry().center());
+        move(restored.topLeft());
+    }
+}
+
+void FrameWindow::setDocument(QMdiSubWindow *document)
+{
+    m_document = document;
+    m_documentArea->addSubWindow(document);
+}
+
+void FrameWindow::showFrame()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+    arrangeFrame();
+    returnToDocument();
+}
+
+void FrameWindow::arrangeFrame()
+{
+    arrangeScrollBar();
+    arrangeResultHeight();
+    arrangeButtons();
+}
+
+void FrameWindow::arrangeScrollBar()
+{
+    // A frame narrower than the result window lets the user scroll to its right-hand part.
+    // Decided here on the area's own width rather than left to the area: the frame is laid
+    // out at its restored size, narrower than the result window, before it is maximised,
+    // and the area would hide that bar only an event later, laying the result out again.
+    const bool fits =
+        !m_document || m_documentArea->maximumViewportSize().width() >= m_document->width();
+    const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (m_documentArea->horizontalScrollBarPolicy() == policy)
+        return;
+    // Back to the start first, or a window scrolled while the frame was narrow would stay
+    // shifted with no bar to bring it back.
+    if (fits) {
+        QScrollBar *bar = m_documentArea->horizontalScrollBar();
+        bar->setValue(bar->minimum());
+    }
+    m_documentArea->setHorizontalScrollBarPolicy(policy);
+}
+
+void FrameWindow::arrangeResultHeight()
+{
+    // A minimised frame has no document area to fill; its heights stay as they are.
+    if (!m_document || isMinimized())
+        return;
+    // What remains of the frame's height after the title bar, the menu bar, the borders
+    // and both bands is exactly the document area.
+    const int height = m_documentArea->viewport()->height();
+    if (height < 0)
+        return;
+    Q_EMIT documentHeightChanged(height);
+}
+
+void FrameWindow::arrangeButtons()
+{
+    // Measured on the frame's outer width; a very narrow frame gives negative Lefts,
+    // which slide the buttons off the left edge.
+    const int frameWidth = Twips::fromPixels(frameGeometry().width());
+    const int exitLeft = frameWidth - ButtonWidth - ButtonGap;
+    const int startLeft = frameWidth - ButtonWidth - ButtonGap;
+    const int saveLeft = startLeft - ButtonWidth - ButtonGap;
+    const int donateLeft = frameWidth - ButtonWidth - ButtonGap;
+    setLeft(m_cmdExit, exitLeft);
+    setLeft(m_cmdStart, startLeft);
+    setLeft(m_cmdSave, saveLeft);
+    setLeft(m_cmdDonate, donateLeft);
+}
+
+void FrameWindow::returnToDocument()
+{
+    if (m_document)
+        Q_EMIT returnedToDocument();
+}
+
+bool FrameWindow::hasOpenDialog() const
+{
+    const QList<QDialog *> dialogs = findChildren<QDialog *>();
+    return std::any_of(dialogs.begin(), dialogs.end(), [](const QDialog *dialog) {
+        return dialog->isModal() && dialog->isVisible();
+    });
+}
+
+void FrameWindow::request(void (FrameWindow::*signal)())
+{
+    if (!hasOpenDialog())
+        Q_EMIT(this->*signal)();
+}
+
+void FrameWindow::exitFrame()
+{
+    close();
+}
+
+void FrameWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing would delete the open dialog under its own event loop.
+    if (hasOpenDialog()) {
+        event->ignore();
+        return;
+    }
+    // The result window goes first, with its own closing handling.
+    m_documentArea->closeAllSubWindows();
+    event->accept();
+    Q_EMIT closed();
+}
+
+void FrameWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeFrame();
+}
+
+bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_documentArea)
+            arrangeScrollBar();
+        else if (watched == m_documentArea->viewport())
+            arrangeResultHeight();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

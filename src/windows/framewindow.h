@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class LinkLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+// The frame around a test's result: orange bands with the result's commands and the
+// maker's offers, the menus, and the document area that holds the result window.
+class FrameWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Creates the frame hidden, with an empty document area. It deletes itself on close.
+    explicit FrameWindow(QWidget *parent = nullptr);
+    ~FrameWindow() override;
+
+    // Puts the window whose result the frame shows into the document area.
+    void setDocument(QMdiSubWindow *document);
+    QMdiSubWindow *document() const { return m_document; }
+    QMdiArea *documentArea() const { return m_documentArea; }
+
+    // Shows the frame maximised and activates it, which brings the report to its top.
+    void showFrame();
+    // The frame became the program's active window again (after a dialog of its own
+    // closed): the report goes back to its top.
+    void returnToDocument();
+    // True while a modal dialog of the frame's own is open; the frame then neither
+    // closes nor acts on its commands, which would pull the dialog from under the user.
+    bool hasOpenDialog() const;
+
+    // The layout rule, run on every resize: the result window fills the document
+    // area's height and the buttons keep to the right edge.
+    void arrangeFrame();
+    void exitFrame();
+
+Q_SIGNALS:
+    void saveRequested();
+    void startAgainRequested();
+    void aboutRequested();
+    // The document area's height changed: the document fills it.
+    void documentHeightChanged(int height);
+    // The document's report should show its top.
+    void returnedToDocument();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBands();
+    void buildButtons();
+    void buildLinks();
+    void buildMenus();
+    void placeRestoredGeometry();
+
+    void arrangeScrollBar();
+    void arrangeResultHeight();
+    void arrangeButtons();
+    // Runs a command unless a dialog of the frame's own is open.
+    void request(void (FrameWindow::*signal)());
+
+    QMdiArea *m_documentArea = nullptr;
+    QWidget *m_picTop = nullptr;
+    QWidget *m_picBottom = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+    QPushButton *m_cmdStart = nullptr;
+    QPushButton *m_cmdDonate = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+    LinkLabel *m_lblCobrand = nullptr;
+    LinkLabel *m_lblFullBrand = nullptr;
+    QAction *m_mnuExit = nullptr;
+    QPointer<QMdiSubWindow> m_document;
+};

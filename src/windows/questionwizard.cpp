@@ -1,0 +1,330 @@
+#include "windows/questionwizard.h"
+
+#include "engine/teststate.h"
+#include "engine/twips.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/menuentries.h"
+#include "widgets/programicon.h"
+#include "widgets/webpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("RO Dezizoviz Izuvaded v1.95");
+QLabel *whiteLabel(const QString &caption, QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setAccessibleName(caption);
+    FormStyle::setTextColour(label, Qt::white);
+    return label;
+}
+
+QGroupBox *captionlessFrame(const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+LinkLabel *offerLabel(const QString &name, const QString &caption, const QString &pageKey,
+                      QWidget *parent)
+{
+    auto *label = LinkLabel::create(name, caption, pageKey, Twips::rect(120, 165, 5985, 615),
+                                    parent, {.bold = true});
+    // Opaque, on the standard control colour, so that the offer behind does not show
+    // through the one in front.
+    FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Button));
+    return label;
+}
+
+} // namespace
+
+QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(parent), m_test(test)
+{
+    setObjectName(QStringLiteral("frmQuestions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon());
+    setWindowTitle(WindowCaption);
+    setFont(FormStyle::font(8.25));
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(Twips::size(6210, 4080));
+    FormStyle::paintBackground(client, FormStyle::Orange);
+    setCentralWidget(client);
+
+    buildBanner(client);
+    buildQuestionArea(client);
+    buildOffers(client);
+    buildMenus();
+    buildAnswerKeys();
+    arrangeTabOrder();
+
+    m_currentPosition = 0;
+    showCounter(1);
+    showQuestion(0);
+
+    setFixedSize(sizeHint());
+    centreOnScreen();
+}
+
+void QuestionWizard::buildBanner(QWidget *client)
+{
+    auto *banner = new LinkLabel(QStringLiteral("The Most Popular Online Orvane Discussion Board. "
+                                                "Best Resource For Everything Orvane. Visit ") +
+                                     makerSiteAddress() + QStringLiteral(" Now"),
+                                 client);
+    banner->setObjectName(QStringLiteral("Label61"));
+    banner->setGeometry(Twips::rect(210, 0, 5640, 465));
+    QFont font = banner->font();
+    font.setUnderline(true);
+    banner->setFont(font);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setWordWrap(true);
+    FormStyle::setTextColour(banner, FormStyle::LinkBlue);
+    FormStyle::paintBackground(banner, Qt::white);
+    banner->opensPage(QStringLiteral("home-page"));
+
+    auto *frame =
+        captionlessFrame(QStringLiteral("Frame1"), client, Twips::rect(0, 480, 6195, 855));
+    whiteLabel(QStringLiteral("Remember to answer each question as truthfully as you can."), frame,
+               Twips::rect(60, 150, 6045, 225))
+        ->setObjectName(QStringLiteral("Label1"));
+    m_counter = whiteLabel(QString(), frame, Twips::rect(90, 510, 6075, 225));
+    m_counter->setObjectName(QStringLiteral("lblQNo"));
+}
+
+void QuestionWizard::buildQuestionArea(QWidget *client)
+{
+    m_question = new QPlainTextEdit(client);
+    m_question->setObjectName(QStringLiteral("txtQuestions"));
+    m_question->setGeometry(Twips::rect(0, 1440, 6195, 735));
+    m_question->setReadOnly(true);
+    m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_question->setTabChangesFocus(true);
+    m_question->setFocusPolicy(Qt::StrongFocus);
+    m_question->setAccessibleName(QStringLiteral("Question"));
+
+    const struct
+    {
+        QString caption;
+        QRect geometry;
+    } options[] = {
+        {AnswerYes.toString(), Twips::rect(3360, 2250, 825, 375)},
+        {AnswerNo.toString(), Twips::rect(4185, 2250, 735, 375)},
+        {AnswerMayBe.toString(), Twips::rect(4920, 2250, 1245, 375)},
+    };
+    for (std::size_t index = 0; index < m_options.size(); ++index) {
+        auto *option = new QRadioButton(options[index].caption, client);
+        option->setObjectName(QStringLiteral("optAnswer_%1").arg(index));
+        option->setGeometry(options[index].geometry);
+        option->setFont(FormStyle::font(8.25, true));
+        FormStyle::setTextColour(option, Qt::white);
+        option->installEventFilter(this);
+        m_options[index] = option;
+    }
+    m_options[0]->setChecked(true);
+
+    auto *backButton = new QPushButton(QStringLiteral("<< &Back"), client);
+    backButton->setObjectName(QStringLiteral("cmdBack"));
+    backButton->setGeometry(Twips::rect(4110, 2730, 1005, 405));
+    connect(backButton, &QPushButton::clicked, this, &QuestionWizard::back);
+
+    auto *nextButton = new QPushButton(QStringLiteral("&Next >>"), client);
+    nextButton->setObjectName(QStringLiteral("cmdNext"));
+    nextButton->setGeometry(Twips::rect(5160, 2730, 1005, 405));
+    connect(nextButton, &QPushButton::clicked, this, &QuestionWizard::next);
+
+    nextButton->setFocus();
+}
+
+void QuestionWizard::buildOffers(QWidget *client)
+{
+    auto *frame =
+        captionlessFrame(QStringLiteral("fraFullBrand"), client, Twips::rect(8, 3240, 6195, 855));
+    auto *fullBrand = offerLabel(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
+                                 QStringLiteral("fully-branded"), frame);
+    auto *cobrand = offerLabel(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                               QStringLiteral("co-brand"), frame);
+    cobrand->raise();
+    // The offer underneath can be neither seen nor clicked, so Tab skips it too.
+    fullBrand->setFocusPolicy(Qt::NoFocus);
+}
+
+void QuestionWizard::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(MenuEntries::add(file, QStringLiteral("mnuNext"), QStringLiteral("&Next")),
+            &QAction::triggered, this, &QuestionWizard::next);
+    connect(MenuEntries::add(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")),
+            &QAction::triggered, this, &QuestionWizard::back);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                         QStringLiteral("help-web-page"));
+    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit us Online"),
+                         QStringLiteral("home-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep1"));
+    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
+                         QStringLiteral("&Check for Software Update"),
+                         QStringLiteral("download-web-page"));
+    MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep2"));
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, &QuestionWizard::aboutRequested);
+
+    MenuEntries::addDonate(menuBar());
+    MenuEntries::addMakeMoney(menuBar());
+}
+
+void QuestionWizard::arrangeTabOrder()
+{
+    // The links come last: they are extras next to the test's own controls.
+    const QString order[] = {
+        QStringLiteral("cmdNext"),     QStringLiteral("txtQuestions"),
+        QStringLiteral("optAnswer_0"), QStringLiteral("optAnswer_1"),
+        QStringLiteral("optAnswer_2"), QStringLiteral("cmdBack"),
+        QStringLiteral("Label61"),     QStringLiteral("lblCobrand"),
+    };
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        QWidget::setTabOrder(findChild<QWidget *>(order[index - 1]),
+                             findChild<QWidget *>(order[index]));
+}
+
+void QuestionWizard::buildAnswerKeys()
+{
+    // Letters and digits pick an answer like a click, so the whole test can be
+    // taken from the keyboard while Next keeps the focus.
+    const struct
+    {
+        Qt::Key letter;
+        Qt::Key digit;
+    } keys[] = {{Qt::Key_Y, Qt::Key_1}, {Qt::Key_N, Qt::Key_2}, {Qt::Key_M, Qt::Key_3}};
+    for (std::size_t index = 0; index < m_options.size(); ++index) {
+        QRadioButton *option = m_options[index];
+        for (const QKeySequence &sequence :
+             {QKeySequence(keys[index].letter), QKeySequence(keys[index].digit),
+              QKeySequence(Qt::KeypadModifier | keys[index].digit)}) {
+            auto *shortcut = new QShortcut(sequence, this);
+            connect(shortcut, &QShortcut::activated, option, &QRadioButton::click);
+        }
+    }
+}
+
+void QuestionWizard::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void QuestionWizard::next()
+{
+    if (m_currentPosition >= QuestionCount) {
+        handOver();
+        return;
+    }
+    const int position = m_currentPosition;
+    m_test.recordAnswer(position, selectedAnswer());
+    m_currentPosition = static_cast<qint16>(position + 1);
+    // After the last answer the screen stays as it is until the final Next.
+    if (m_currentPosition < QuestionCount) {
+        showCounter(position + 2);
+        showQuestion(position + 1);
+    }
+}
+
+void QuestionWizard::back()
+{
+    const int position = m_currentPosition;
+    if (position == 0)
+        return;
+    showCounter(position);
+    m_currentPosition = static_cast<qint16>(position - 1);
+    showQuestion(position - 1);
+    selectAnswer(m_test.answerAt(position - 1));
+}
+
+void QuestionWizard::handOver()
+{
+    // A click still queued for the closing window must not show the result twice.
+    if (m_handedOver)
+        return;
+    Q_EMIT answersFinished();
+    // The test goes on in the result window: this close must not end the program.
+    m_handedOver = true;
+    close();
+}
+
+void QuestionWizard::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_handedOver)
+        Q_EMIT exitRequested();
+}
+
+bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab enters the answers at the selected one, as the arrow keys then move from there.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (option && !option->isChecked() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (QRadioButton *selected : m_options) {
+                if (selected->isChecked())
+                    selected->setFocus(reason);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QuestionWizard::showQuestion(int position)
+{
+    m_question->setPlainText(m_test.questionAt(position));
+}
+
+void QuestionWizard::showCounter(int number)
+{
+    const QString text = QStringLiteral("Question No. %1 of 54").arg(number);
+    m_counter->setText(text);
+    m_counter->setAccessibleName(text);
+}
+
+QString QuestionWizard::selectedAnswer() const
+{
+    if (m_options[0]->isChecked())
+        return AnswerYes.toString();
+    if (m_options[1]->isChecked())
+        return AnswerNo.toString();
+    return AnswerMayBe.toString();
+}
+
+void QuestionWizard::selectAnswer(const QString &answer)
+{
+    if (answer == AnswerYes)
+        m_options[0]->setChecked(true);
+    else if (answer == AnswerNo)
+        m_options[1]->setChecked(true);
+    else
+        m_options[2]->setChecked(true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+struct TestState;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+
+// The question wizard: one question at a time in presentation order, Back and
+// Next, and the hand-over to the result after the last answer.
+class QuestionWizard : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The caller has already run beginNewTest. The window deletes itself on close.
+    explicit QuestionWizard(TestState &test, QWidget *parent = nullptr);
+
+    // The position on screen, 0..53, or 54 once every answer is recorded.
+    int currentPosition() const { return m_currentPosition; }
+
+Q_SIGNALS:
+    // The last Next: every answer is recorded and the result can be shown. The
+    // window closes right after, without ending the program.
+    void answersFinished();
+    void aboutRequested();
+    // The window closed before the answers were finished: the program ends.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBanner(QWidget *client);
+    void buildQuestionArea(QWidget *client);
+    void buildOffers(QWidget *client);
+    void buildMenus();
+    void buildAnswerKeys();
+    void arrangeTabOrder();
+    void centreOnScreen();
+
+    void next();
+    void back();
+    void handOver();
+    void showQuestion(int position);
+    void showCounter(int number);
+    QString selectedAnswer() const;
+    void selectAnswer(const QString &answer);
+
+    TestState &m_test;
+    // The position on screen, 0..53; 54 once every answer is recorded.
+    qint16 m_currentPosition = 0;
+    bool m_handedOver = false;
+
+    QLabel *m_counter = nullptr;
+    QPlainTextEdit *m_question = nullptr;
+    std::array<QRadioButton *, 3> m_options{};
+};

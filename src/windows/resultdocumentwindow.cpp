@@ -1,0 +1,158 @@
+#include "windows/resultdocumentwindow.h"
+
+#include "engine/resultdocument.h"
+#include "engine/twips.h"
+#include "output/printhandover.h"
+#include "output/resultfile.h"
+#include "widgets/formstyle.h"
+#include "widgets/linkhook.h"
+#include "widgets/linklabel.h"
+#include "widgets/menuentries.h"
+#include "widgets/programicon.h"
+#include "widgets/richtextbox.h"
+#include "widgets/webpage.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+namespace {
+
+const QString MessageTitle = QStringLiteral("RO Dezizoviz Izuvaded");
+
+QPushButton *button(const QString &name, const QString &caption, const QRect &geometry,
+                    QWidget *parent)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setObjectName(name);
+    push->setGeometry(geometry);
+    push->setAutoDefault(false);
+    return push;
+}
+
+} // namespace
+
+ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
+                                           const QString &personalityDescription, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSave"));
+    // Only a close box: the window is modal and of fixed size, and minimised it would
+    // leave the frame blocked behind nothing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowIcon(programIcon());
+    setFixedSize(Twips::size(7725, 7635));
+    setFont(FormStyle::font(8.25));
+    FormStyle::paintBackground(this, FormStyle::Orange);
+
+    buildLinks();
+    buildDocumentBox();
+    buildButtons();
+
+    startLinkHook(m_rtb, this);
+    composeResultDocument(state, personalityDescription, *m_rtb);
+}
+
+void ResultDocumentWindow::buildLinks()
+{
+    LinkLabel::create(QStringLiteral("Label14"),
+                      QStringLiteral("The Most Popular Online Orvane Discussion Board"),
+                      QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {});
+    LinkLabel::create(QStringLiteral("Label3"),
+                      QStringLiteral("Click Here To Visit ") + makerSiteAddress() +
+                          QStringLiteral(" Now"),
+                      QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {});
+    LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
+                      QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
+                      {.colour = Qt::white, .bold = true});
+}
+
+void ResultDocumentWindow::buildDocumentBox()
+{
+    m_rtb = new RichTextBox(this);
+    m_rtb->setObjectName(QStringLiteral("RTB"));
+    m_rtb->setGeometry(Twips::rect(30, 480, 7665, 6135));
+    m_rtb->setFont(FormStyle::font(9.75));
+    m_rtb->setAccessibleName(QStringLiteral("Result document"));
+    // Moves over the document count too, not only drags.
+    m_rtb->viewport()->setMouseTracking(true);
+    m_rtb->viewport()->installEventFilter(this);
+    connect(m_rtb, &QTextEdit::textChanged, this, &ResultDocumentWindow::guardClipboard);
+}
+
+void ResultDocumentWindow::buildButtons()
+{
+    QPushButton *save = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
+                               Twips::rect(5400, 6660, 1125, 345), this);
+    connect(save, &QPushButton::clicked, this, &ResultDocumentWindow::saveResultDocument);
+    QPushButton *print = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
+                                Twips::rect(6555, 6660, 1125, 345), this);
+    connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
+}
+
+bool ResultDocumentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        guardClipboard();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The document is meant to be saved or printed from here, not copied out of it.
+void ResultDocumentWindow::guardClipboard()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void ResultDocumentWindow::saveResultDocument()
+{
+    const QString path = chooseResultFile(this);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!m_rtb->saveRtf(path, &reason))
+        tellUser(QStringLiteral("Your result was not saved to %1.\n\n%2").arg(path, reason));
+}
+
+void ResultDocumentWindow::printResultDocument()
+{
+    m_rtb->setSelectionLength(0);
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        tellUser(QStringLiteral("Your result was not printed: there is no printer set up on this "
+                                "computer."));
+        return;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printer.isValid()) {
+        tellUser(QStringLiteral("Your result was not printed: the printer %1 cannot be used.")
+                     .arg(target.printerName()));
+        return;
+    }
+    m_rtb->printAll(&printer);
+    const QString refusal = printer.printerState() == QPrinter::Error
+                                ? QStringLiteral("the print job could not be created")
+                                : lastPrintJobRefusal();
+    if (!refusal.isEmpty())
+        tellUser(QStringLiteral("Your result was not printed on %1.\n\n%2")
+                     .arg(target.printerName(), refusal));
+}
+
+void ResultDocumentWindow::tellUser(const QString &text)
+{
+    QMessageBox::warning(this, MessageTitle, text);
+}

@@ -1,0 +1,359 @@
+#include "windows/resultwindow.h"
+
+#include "engine/programstate.h"
+#include "engine/resulttexts.h"
+#include "engine/twips.h"
+#include "widgets/formstyle.h"
+#include "widgets/linkhook.h"
+#include "widgets/richtextbox.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr qreal FormFontSize = 8.25;
+constexpr qreal HeadingFontSize = 9.75;
+
+// Client area at design time.
+constexpr int ClientWidth = 10545;
+constexpr int ClientHeight = 6435;
+
+// The chart: every bar stands on the base line at 3645 when full.
+constexpr int BarFullTop = 1650;
+constexpr int BarWidth = 345;
+constexpr int BarFullHeight = 1995;
+constexpr int BarBaseLine = BarFullTop + BarFullHeight;
+constexpr int TypeLabelTop = 3750;
+
+constexpr int LegendSquareLeft = 8520;
+constexpr int LegendSquareSide = 255;
+constexpr int LegendNameLeft = 8880;
+
+constexpr int CaptionLeft = 180;
+
+constexpr int ReportLeft = 120;
+constexpr int ReportTop = 3960;
+constexpr int ReportWidth = 10275;
+constexpr int ReportHeight = 2085;
+// Space the frame's layout leaves between the report box and the window's lower edge.
+constexpr int ReportBottomGap = 500;
+// What the window adds to its report box's height when a result is presented.
+constexpr int WindowAboveReport = 4000;
+
+// The review list: row 0 at its design Tops, every further row 1000 lower and its
+// answer 500 below its question.
+constexpr int FirstQuestionTop = 9750;
+constexpr int FirstAnswerTop = 10050;
+constexpr int ReviewRowStep = 1000;
+constexpr int AnswerBelowQuestion = 500;
+
+// One type's place in the chart and the legend. The squares are numbered against
+// the type order (`Shape1` is type 1, then `Shape9` down to `Shape2`).
+struct TypeLayout
+{
+    int barLeft;
+    QColor colour;
+    const char *typeLabel;
+    int typeLabelLeft;
+    const char *square;
+    int squareTop;
+    const char *nameLabel;
+    int nameTop;
+    const char16_t *name;
+};
+
+const std::array<TypeLayout, TypeCount> &typeLayouts()
+{
+    static const std::array<TypeLayout, TypeCount> layouts{{
+        {480, QColor(255, 0, 0), "Label11", 480, "Shape1", 420, "Label2", 450,
+         u"The Perfectionist"},
+        {1350, QColor(255, 128, 0), "Label12", 1320, "Shape9", 795, "Label3", 810, u"The Helper"},
+        {2220, QColor(255, 255, 0), "Label13", 2190, "Shape8", 1170, "Label4", 1200,
+         u"The Performer"},
+        {3090, QColor(0, 128, 0), "Label14", 3090, "Shape7", 1545, "Label5", 1575, u"The Romantic"},
+        {3960, QColor(0, 0, 255), "Label15", 3960, "Shape6", 1920, "Label6", 1950, u"The Observer"},
+        {4830, QColor(68, 51, 164), "Label16", 4800, "Shape5", 2295, "Label7", 2295,
+         u"The Trooper"},
+        {5700, QColor(154, 100, 236), "Label17", 5700, "Shape4", 2670, "Label8", 2685,
+         u"The Epicure"},
+        {6600, QColor(0, 255, 255), "Label18", 6600, "Shape3", 3045, "Label9", 3045,
+         u"The Protector"},
+        {7470, QColor(255, 0, 255), "Label19", 7500, "Shape2", 3420, "Label10", 3450,
+         u"The Mediator"},
+    }};
+    return layouts;
+}
+
+QString typeCaption(int type)
+{
+    return QStringLiteral("Type %1").arg(type);
+}
+
+// A label whose caption is also what a screen reader announces.
+void setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->setAccessibleName(caption);
+}
+
+// An "auto" label: placed at its Left and Top and sized to its caption.
+QLabel *autoLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(Twips::rect(left, top, 0, 0).topLeft());
+    setCaption(label, caption);
+    label->adjustSize();
+    return label;
+}
+
+void setAutoCaption(QLabel *label, const QString &caption)
+{
+    setCaption(label, caption);
+    label->adjustSize();
+}
+
+void describeBar(QLabel *bar, int type, const QString &name, const QString &amount)
+{
+    const QString text = typeCaption(type) + QStringLiteral(", ") + name + amount;
+    bar->setAccessibleName(text);
+    bar->setAccessibleDescription(QStringLiteral("Bar of the result chart: ") + text);
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
+{
+    setObjectName(QStringLiteral("frmResult"));
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.90"));
+    // A title without close, minimise or maximise buttons and without a system menu:
+    // the result stays as long as the frame does, and the frame's own commands end it.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setSystemMenu(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("frmResultClient"));
+    client->setFont(FormStyle::font(FormFontSize));
+    buildTitleAndChart(client);
+    buildLegend(client);
+    buildCaptionLabels(client);
+    buildReportBox(client);
+    client->resize(Twips::size(ClientWidth, ClientHeight));
+    setWidget(client);
+    resize(outerSizeFor(client->size()));
+
+    m_reviewRows.append({QStringLiteral("Questions"), QStringLiteral("Ans"), FirstQuestionTop,
+                         FirstAnswerTop, true});
+
+    startLinkHook(m_report, this);
+}
+
+ResultWindow::~ResultWindow()
+{
+    stopLinkHook(m_report);
+}
+
+void ResultWindow::showReportFromTop()
+{
+    m_report->setSelectionStart(0);
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        stopLinkHook(m_report);
+}
+
+bool ResultWindow::event(QEvent *event)
+{
+    // The title bar and borders come with the frame's area, after construction; the
+    // window widens around them so that the client area keeps its designed width.
+    if (event->type() == QEvent::ContentsRectChange) {
+        const QMargins margins = contentsMargins();
+        resize(Twips::toPixels(ClientWidth) + margins.left() + margins.right(), height());
+    }
+    return QMdiSubWindow::event(event);
+}
+
+void ResultWindow::buildTitleAndChart(QWidget *client)
+{
+    autoLabel(client, QStringLiteral("Label1"), QStringLiteral("Rizuvizur Test Reults"), 120, 90,
+              FormStyle::font(HeadingFontSize, true));
+
+    for (int index = 0; index < TypeCount; ++index) {
+        const TypeLayout &layout = typeLayouts()[index];
+        auto *bar = new QLabel(client);
+        bar->setObjectName(QStringLiteral("lblCurve_%1").arg(index));
+        bar->setGeometry(Twips::rect(layout.barLeft, BarFullTop, BarWidth, BarFullHeight));
+        FormStyle::paintBackground(bar, layout.colour);
+        describeBar(bar, index + 1, QString::fromUtf16(layout.name), QString());
+        m_bars[index] = bar;
+
+        autoLabel(client, QString::fromLatin1(layout.typeLabel), typeCaption(index + 1),
+                  layout.typeLabelLeft, TypeLabelTop, FormStyle::font(FormFontSize));
+    }
+
+    auto *baseLine = new QFrame(client);
+    baseLine->setObjectName(QStringLiteral("Line1"));
+    baseLine->setFrameShape(QFrame::HLine);
+    baseLine->setFrameShadow(QFrame::Plain);
+    baseLine->setLineWidth(2);
+    QRect lineRect = Twips::rect(120, 3660, 8250 - 120, 0);
+    lineRect.setHeight(2); // the line's border width is given in pixels
+    baseLine->setGeometry(lineRect);
+}
+
+void ResultWindow::buildLegend(QWidget *client)
+{
+    for (const TypeLayout &layout : typeLayouts()) {
+        auto *square = new QFrame(client);
+        square->setObjectName(QString::fromLatin1(layout.square));
+        square->setGeometry(
+            Twips::rect(LegendSquareLeft, layout.squareTop, LegendSquareSide, LegendSquareSide));
+        FormStyle::paintBackground(square, layout.colour);
+
+        autoLabel(client, QString::fromLatin1(layout.nameLabel), QString::fromUtf16(layout.name),
+                  LegendNameLeft, layout.nameTop, FormStyle::font(FormFontSize));
+    }
+}
+
+void ResultWindow::buildCaptionLabels(QWidget *client)
+{
+    const QFont regular = FormStyle::font(FormFontSize);
+    const QFont bold = FormStyle::font(FormFontSize, true);
+
+    m_personality = autoLabel(client, QStringLiteral("lblPersonality"), QStringLiteral("Label11"),
+                              CaptionLeft, 7110, bold);
+
+    m_personalityDesc = new QLabel(client);
+    m_personalityDesc->setObjectName(QStringLiteral("lblPersonalityDesc"));
+    m_personalityDesc->setFont(regular);
+    m_personalityDesc->setGeometry(Twips::rect(CaptionLeft, 7380, 8730, 1335));
+    m_personalityDesc->setWordWrap(true);
+    m_personalityDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCaption(m_personalityDesc, QStringLiteral("Label20"));
+
+    m_wing = autoLabel(client, QStringLiteral("lblWing"), QStringLiteral("Label11"), CaptionLeft,
+                       8820, bold);
+    m_wingDesc = autoLabel(client, QStringLiteral("lblWingDesc"), QStringLiteral("Label20"),
+                           CaptionLeft, 9090, regular);
+    autoLabel(client, QStringLiteral("lblReviewCaption"), QStringLiteral("Review Your Answer"),
+              CaptionLeft, 9390, FormStyle::font(HeadingFontSize, true));
+}
+
+void ResultWindow::buildReportBox(QWidget *client)
+{
+    m_report = new RichTextBox(client);
+    m_report->setObjectName(QStringLiteral("RTB"));
+    m_report->setGeometry(Twips::rect(ReportLeft, ReportTop, ReportWidth, ReportHeight));
+    m_report->setReadOnly(true);
+    m_report->setAccessibleName(QStringLiteral("Result report"));
+    // The box covers the caption labels and the review list below its top.
+    m_report->raise();
+}
+
+QSize ResultWindow::outerSizeFor(const QSize &clientSize) const
+{
+    const QMargins margins = contentsMargins();
+    return clientSize.grownBy(margins);
+}
+
+RichTextBox *ResultWindow::reportBox() const
+{
+    return m_report;
+}
+
+QString ResultWindow::personalityDescription() const
+{
+    return m_personalityDesc->text();
+}
+
+void ResultWindow::presentResult(const ProgramState &state)
+{
+    showCaptions(state);
+    showBars(state);
+    layOutReviewList();
+    fillReviewList(state);
+    writeReport(state);
+    fitHeightToReport();
+}
+
+void ResultWindow::showCaptions(const ProgramState &state)
+{
+    const ResultCaptionTexts captions = resultCaptions(state);
+    setAutoCaption(m_personality, captions.personality);
+    setCaption(m_personalityDesc, captions.personalityDescription);
+    setAutoCaption(m_wing, captions.wing);
+    setAutoCaption(m_wingDesc, captions.wingDescription);
+}
+
+void ResultWindow::showBars(const ProgramState &state)
+{
+    for (int index = 0; index < TypeCount; ++index) {
+        const int percent = chartPercent(state.result, index + 1);
+        // Single precision, as the chart has always computed it; the height is rounded
+        // to whole pixels once and the Top follows from it, so every bar ends on the
+        // base line.
+        const float heightTwips = static_cast<float>(BarFullHeight) * percent / 100;
+        const int heightPixels = Twips::roundToPixels(heightTwips);
+        QLabel *bar = m_bars[index];
+        bar->setGeometry(bar->x(), Twips::toPixels(BarBaseLine) - heightPixels, bar->width(),
+                         heightPixels);
+        describeBar(bar, index + 1, QString::fromUtf16(typeLayouts()[index].name),
+                    QStringLiteral(": %1 %").arg(percent));
+        bar->setVisible(true);
+    }
+}
+
+void ResultWindow::layOutReviewList()
+{
+    // Rows after the design row start hidden, as copies of it.
+    m_reviewRows.resize(1);
+    for (int row = 1; row < QuestionCount; ++row) {
+        ReviewRow copy = m_reviewRows.first();
+        copy.visible = false;
+        copy.questionTop = m_reviewRows[row - 1].answerTop + AnswerBelowQuestion;
+        copy.answerTop = m_reviewRows[row - 1].answerTop + ReviewRowStep;
+        m_reviewRows.append(copy);
+    }
+}
+
+void ResultWindow::fillReviewList(const ProgramState &state)
+{
+    for (int position = 0; position < QuestionCount; ++position) {
+        ReviewRow &row = m_reviewRows[position];
+        row.question = state.test.questionAt(position);
+        row.answer = state.test.answerAt(position);
+        row.visible = true;
+    }
+}
+
+void ResultWindow::writeReport(const ProgramState &state)
+{
+    // A window shows one result; the report goes into an empty box.
+    m_report->clear();
+    m_report->insertAll([&state](RichTextSink &box) { writeResultReport(state, box); });
+}
+
+void ResultWindow::fitHeightToReport()
+{
+    const int heightTwips = Twips::fromPixels(m_report->height()) + WindowAboveReport;
+    resize(width(), Twips::toPixels(heightTwips));
+}
+
+void ResultWindow::applyFrameHeight(int windowHeightPixels)
+{
+    if (windowHeightPixels >= 0)
+        resize(width(), windowHeightPixels);
+    const int reportHeightTwips = Twips::fromPixels(contentsRect().height()) -
+                                  Twips::fromPixels(m_report->y()) - ReportBottomGap;
+    if (reportHeightTwips >= 0)
+        m_report->resize(m_report->width(), Twips::toPixels(reportHeightTwips));
+}

@@ -1,0 +1,227 @@
+#include "windows/welcomewindow.h"
+
+#include "engine/scoring.h"
+#include "engine/teststate.h"
+#include "engine/twips.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/menuentries.h"
+#include "widgets/programicon.h"
+#include "widgets/webpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor BandBlue{0, 0, 255};
+
+QString descriptionText()
+{
+    // The run of blanks pushes the last sentence onto a line of its own.
+    return QStringLiteral(
+               "RO Dive Ruvazaruv Ivodevod is a wonderful and meaningful software that helps "
+               "people understand their personality type and analyze their nature. It generates "
+               "your more dominant personality thus helping you in your dealings and profession. "
+               "It helps people understand their relations with others thus developing much "
+               "stronger bonds between people. RO Dive Ruvazaruv Ivodevod uses the 9 distinct "
+               "personality types and shows how these types react and behave in happy and "
+               "stressful situations. ") +
+           QString(182, u' ') +
+           QStringLiteral(
+               "There are 54 Questions which need to be answered to recognize your personality "
+               "type.");
+}
+
+} // namespace
+
+WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon());
+    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setFont(FormStyle::font(8.25));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(buildMenus());
+    layout->addWidget(buildClient());
+    setFixedSize(sizeHint());
+    // A fixed-size window: it can be minimised and closed, but there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+QWidget *WelcomeWindow::buildClient()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(Twips::size(9315, 4515));
+    FormStyle::paintBackground(client, FormStyle::Orange);
+
+    LinkLabel::create(QStringLiteral("Label61"),
+                      QStringLiteral("The Most Popular Online Orvane Discussion Board. Best "
+                                     "Resource For Everything Orvane. Visit ") +
+                          makerSiteAddress() + QStringLiteral(" Now"),
+                      QStringLiteral("home-page"), Twips::rect(1890, 90, 5610, 435), client,
+                      {.alignment = Qt::AlignHCenter | Qt::AlignTop});
+    buildTitle(client);
+    buildDescription(client);
+
+    auto *test = new QPushButton(QStringLiteral("Test Yourself Now"), client);
+    test->setObjectName(QStringLiteral("cmdTest"));
+    test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
+    connect(test, &QPushButton::clicked, this, &WelcomeWindow::testYourselfNow);
+    // The window is there to start the test: Space starts it right away.
+    test->setFocus();
+
+    buildOfferBand(client);
+    return client;
+}
+
+void WelcomeWindow::buildTitle(QWidget *client)
+{
+    const QString caption = QStringLiteral("RO Dezizoviz Izuvaded");
+    auto *title = new QLabel(caption, client);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setAccessibleName(caption);
+    title->setFont(FormStyle::font(14.25, true));
+    title->setAlignment(Qt::AlignCenter);
+    FormStyle::setTextColour(title, Qt::white);
+    // Sized to its text, kept centred where the design puts it.
+    QRect geometry = Twips::rect(2655, 540, 4005, 345);
+    const QSize text = title->sizeHint();
+    geometry.setSize(QSize(std::max(geometry.width(), text.width()), text.height()));
+    geometry.moveCenter(Twips::rect(2655, 540, 4005, 345).center());
+    title->setGeometry(geometry);
+}
+
+void WelcomeWindow::buildDescription(QWidget *client)
+{
+    auto *frame = new QGroupBox(client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(Twips::rect(90, 1050, 9165, 1725));
+
+    const QString text = descriptionText();
+    auto *description = new QLabel(text, frame);
+    description->setObjectName(QStringLiteral("Label3"));
+    description->setAccessibleName(text);
+    description->setGeometry(Twips::rect(60, 210, 9045, 1425));
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setWordWrap(true);
+    FormStyle::setTextColour(description, Qt::white);
+}
+
+void WelcomeWindow::buildOfferBand(QWidget *client)
+{
+    auto *band = new QFrame(client);
+    band->setObjectName(QStringLiteral("Frame5"));
+    band->setGeometry(Twips::rect(-60, 3630, 9375, 1125));
+    band->setFont(FormStyle::font(8.25, true));
+    FormStyle::paintBackground(band, BandBlue);
+
+    // Both offers are opaque and share one rectangle: only the one in front shows.
+    // Captions read from the top-left corner, as in the frame; only the banner is centred.
+    const LinkLabel::Look offer{.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop};
+    m_fullBrand = LinkLabel::create(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
+                                    QStringLiteral("fully-branded"),
+                                    Twips::rect(60, 200, 6945, 615), band, offer);
+    m_cobrand =
+        LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
+                          QStringLiteral("co-brand"), Twips::rect(60, 200, 6945, 615), band, offer);
+    for (LinkLabel *offer : {m_fullBrand, m_cobrand})
+        FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
+    bringToFront(m_cobrand);
+
+    auto *donate = new QPushButton(QStringLiteral("Donate"), band);
+    donate->setObjectName(QStringLiteral("Command3"));
+    donate->setGeometry(Twips::rect(7020, 510, 1092, 312));
+    connect(donate, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("donate")); });
+
+    auto *exit = new QPushButton(QStringLiteral("Exit"), band);
+    exit->setObjectName(QStringLiteral("cmdNav_1"));
+    exit->setGeometry(Twips::rect(8190, 510, 1092, 312));
+    connect(exit, &QPushButton::clicked, m_exit, &QAction::trigger);
+}
+
+QMenuBar *WelcomeWindow::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *help = MenuEntries::addHelpMenu(bar);
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, &WelcomeWindow::aboutRequested);
+
+    MenuEntries::addDonate(bar);
+    MenuEntries::addMakeMoney(bar);
+    return bar;
+}
+
+int WelcomeWindow::offerDraw(double random)
+{
+    // Single precision as the offers were designed with: it decides the rare ties.
+    const float drawn = static_cast<float>(random) * 6.0f + 1.0f;
+    return round16(drawn);
+}
+
+void WelcomeWindow::rotateOffers(RandomSource &random)
+{
+    switch (offerDraw(random.next())) {
+    case 1:
+    case 3:
+    case 5:
+        bringToFront(m_cobrand);
+        break;
+    case 2:
+    case 4:
+    case 6:
+        bringToFront(m_fullBrand);
+        break;
+    default:
+        break;
+    }
+}
+
+void WelcomeWindow::bringToFront(LinkLabel *offer)
+{
+    offer->raise();
+    // Only the offer in front can be seen and clicked, so only it takes the focus.
+    m_cobrand->setFocusPolicy(offer == m_cobrand ? Qt::StrongFocus : Qt::NoFocus);
+    m_fullBrand->setFocusPolicy(offer == m_fullBrand ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void WelcomeWindow::testYourselfNow()
+{
+    if (m_drawing || m_testStarted)
+        return;
+    m_drawing = true;
+    Q_EMIT testRequested();
+    m_drawing = false;
+    m_testStarted = true;
+    close();
+}
+
+void WelcomeWindow::closeEvent(QCloseEvent *event)
+{
+    // A close request while the question order is drawn waits for the wizard instead.
+    if (m_drawing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!m_testStarted)
+        Q_EMIT exitRequested();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class RandomSource;
+class LinkLabel;
+class QAction;
+class QMenuBar;
+
+// The welcome window: introduces the test, starts it, and carries the menus and
+// links to the maker's website.
+class WelcomeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Creates the window hidden. It deletes itself on close.
+    explicit WelcomeWindow(QWidget *parent = nullptr);
+
+    // The offer rotation: brings one of the two overlapping offer captions to the
+    // front. Start-up runs it once per program run, before the first show.
+    void rotateOffers(RandomSource &random);
+    // The rotation's draw from a random number in [0, 1): 1..7, from the
+    // single-precision value random * 6 + 1 rounded half to even.
+    static int offerDraw(double random);
+
+Q_SIGNALS:
+    // "Test Yourself Now": the receiver draws the question order and opens the test,
+    // before this window closes. The window keeps refusing to close meanwhile.
+    void testRequested();
+    void aboutRequested();
+    // The window closed without starting a test: the program ends.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildClient();
+    void buildTitle(QWidget *client);
+    void buildDescription(QWidget *client);
+    void buildOfferBand(QWidget *client);
+    QMenuBar *buildMenus();
+
+    void bringToFront(LinkLabel *offer);
+    void testYourselfNow();
+
+    // True while "Test Yourself Now" draws the question order.
+    bool m_drawing = false;
+    // Set once "Test Yourself Now" has handed the program on to the wizard.
+    bool m_testStarted = false;
+
+    LinkLabel *m_cobrand = nullptr;
+    LinkLabel *m_fullBrand = nullptr;
+    QAction *m_exit = nullptr;
+};

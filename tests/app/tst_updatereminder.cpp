@@ -1,0 +1,236 @@
+#include "app/updatereminder.h"
+
+#include "modalcloser.h"
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QDate Today(2024, 3, 10);
+
+QSettings reminderStore()
+{
+    const QString app = QCoreApplication::applicationName();
+    return {QSettings::IniFormat, QSettings::UserScope, app, app};
+}
+
+const QString StoredKey = QStringLiteral("Settings/LastReminder");
+
+// What a message box looked like when it came up, before the test answered it.
+struct SeenBox
+{
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Watches for any modal dialog during a call that should show none; closes it so
+// the test fails instead of hanging.
+class UnexpectedModalWatch
+{
+public:
+    UnexpectedModalWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                m_seen = dialog->windowTitle() + QStringLiteral(": ") +
+                         (qobject_cast<QMessageBox *>(dialog)
+                              ? qobject_cast<QMessageBox *>(dialog)->text()
+                              : QString());
+                dialog->close();
+            }
+        });
+        m_timer.start();
+    }
+    QString seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    QString m_seen;
+};
+
+} // namespace
+
+class TestUpdateReminder : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QSettings store = reminderStore();
+        store.clear();
+        store.sync();
+    }
+    void cleanup()
+    {
+        const QStringList left = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
+    }
+    void reminder_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: nothing stored yet
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QStringList>("pagesOpened");
+
+        const QString today = QStringLiteral("2024-03-10");
+        const int none = QMessageBox::NoButton;
+        const QStringList noPage;
+        QTest::newRow("first run") << QString() << false << none << today << noPage;
+        QTest::newRow("empty value") << QStringLiteral("") << false << none << today << noPage;
+        QTest::newRow("same day") << today << false << none << today << noPage;
+        QTest::newRow("14 days past") << QStringLiteral("2024-02-25") << false << none
+                                      << QStringLiteral("2024-02-25") << noPage;
+        QTest::newRow("15 days past, No")
+            << QStringLiteral("2024-02-24") << true << int(QMessageBox::No) << today << noPage;
+        QTest::newRow("15 days past, Yes")
+            << QStringLiteral("2024-02-24") << true << int(QMessageBox::Yes) << today
+            << QStringList{QStringLiteral("download-web-page")};
+        QTest::newRow("a year past, No")
+            << QStringLiteral("2023-03-10") << true << int(QMessageBox::No) << today << noPage;
+        QTest::newRow("14 days future") << QStringLiteral("2024-03-24") << false << none
+                                        << QStringLiteral("2024-03-24") << noPage;
+        QTest::newRow("15 days future, No")
+            << QStringLiteral("2024-03-25") << true << int(QMessageBox::No) << today << noPage;
+        QTest::newRow("15 days future, Yes")
+            << QStringLiteral("2024-03-25") << true << int(QMessageBox::Yes) << today
+            << QStringList{QStringLiteral("download-web-page")};
+        QTest::newRow("garbage") << QStringLiteral("not a date") << false << none
+                                 << QStringLiteral("not a date") << noPage;
+        QTest::newRow("locale short date") << QStringLiteral("10/02/2024") << false << none
+                                           << QStringLiteral("10/02/2024") << noPage;
+    }
+    void reminder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        QFETCH(int, answer);
+        QFETCH(QString, storedAfter);
+        QFETCH(QStringList, pagesOpened);
+
+        {
+            QSettings store = reminderStore();
+            if (!stored.isNull())
+                store.setValue(StoredKey, stored);
+            store.sync();
+        }
+        UrlCatcher catcher;
+        QString storedWhenPageOpened;
+        connect(&catcher, &UrlCatcher::opened, this,
+                [&] { storedWhenPageOpened = reminderStore().value(StoredKey).toString(); });
+
+        if (shown) {
+            SeenBox seen;
+            {
+                ModalCloser closer([&seen, answer](QWidget *dialog) {
+                    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                        seen = {box->text(), box->windowTitle(), box->icon(),
+                                box->standardButtons()};
+                    }
+                    ModalCloser::press(answer)(dialog);
+                });
+                updateReminder(nullptr, Today);
+            }
+            QCOMPARE(seen.text, QStringLiteral("There maybe an update to this software "
+                                               "available\rDo you want to check for an update?"));
+            QCOMPARE(seen.title, QStringLiteral("RO Dezizoviz Izuvaded"));
+            QCOMPARE(seen.icon, QMessageBox::Information);
+            QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        } else {
+            UnexpectedModalWatch watch;
+            updateReminder(nullptr, Today);
+            QVERIFY2(watch.seen().isEmpty(), qPrintable(watch.seen()));
+        }
+
+        QCOMPARE(catcher.pageKeys(), pagesOpened);
+        if (!pagesOpened.isEmpty())
+            QCOMPARE(storedWhenPageOpened, storedAfter);
+        QCOMPARE(reminderStore().value(StoredKey).toString(), storedAfter);
+    }
+
+    void reminderDateIsWrittenToDiskInIsoForm()
+    {
+        updateReminder(nullptr, Today);
+        const QString fileName = reminderStore().fileName();
+        const QString app = QCoreApplication::applicationName();
+        QVERIFY2(fileName.endsWith(u'/' + app + u'/' + app + QStringLiteral(".ini")),
+                 qPrintable(fileName));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.contains("[Settings]") && content.contains("LastReminder=2024-03-10"),
+                 content.constData());
+    }
+
+    void answeredReminderStaysQuietForFourteenDays()
+    {
+        reminderStore().setValue(StoredKey, QStringLiteral("2024-01-01"));
+        UrlCatcher catcher;
+        {
+            ModalCloser closer(ModalCloser::press(QMessageBox::No));
+            updateReminder(nullptr, Today);
+        }
+        for (const QDate &day : {Today, Today.addDays(14), Today.addDays(-14)}) {
+            UnexpectedModalWatch watch;
+            updateReminder(nullptr, day);
+            QVERIFY2(watch.seen().isEmpty(), qPrintable(day.toString(Qt::ISODate)));
+        }
+        {
+            ModalCloser closer(ModalCloser::press(QMessageBox::No));
+            updateReminder(nullptr, Today.addDays(15));
+        }
+        QVERIFY(catcher.urls.isEmpty());
+    }
+
+    void reminderIsCentred_data()
+    {
+        QTest::addColumn<bool>("parentShown");
+        // The welcome window asks while it loads, before it is placed or shown.
+        QTest::newRow("over a window still loading") << false;
+        QTest::newRow("over a shown window") << true;
+    }
+    void reminderIsCentred()
+    {
+        QFETCH(bool, parentShown);
+        reminderStore().setValue(StoredKey, QStringLiteral("2024-01-01"));
+        QWidget window;
+        window.setGeometry(40, 60, 500, 300);
+        if (parentShown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QPoint boxCentre;
+        {
+            ModalCloser closer([&boxCentre](QWidget *dialog) {
+                boxCentre = dialog->frameGeometry().center();
+                ModalCloser::press(QMessageBox::No)(dialog);
+            });
+            updateReminder(&window, Today);
+        }
+        const QPoint expected = parentShown ? window.frameGeometry().center()
+                                            : window.screen()->availableGeometry().center();
+        QVERIFY2((boxCentre - expected).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box centred at %1,%2, expected %3,%4")
+                                .arg(boxCentre.x())
+                                .arg(boxCentre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+    }
+};
+
+QTEST_MAIN(TestUpdateReminder)
+#include "tst_updatereminder.moc"

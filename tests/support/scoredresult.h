@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/programstate.h"
+
+#include <QList>
+
+// Takes one test on the state and scores it: of the six questions of type t (bank
+// questions 6t..6t+5) the first keyedCount[t] are answered as keyed, the others the
+// opposite way. The presentation order is shuffled from a fixed seed.
+inline void takeTest(ProgramState &state, const QList<int> &keyedCount)
+{
+    beginNewTest(state);
+    for (int position = 0; position < QuestionCount; ++position) {
+        const int question = state.test.QuestionOrder[position];
+        const QString keyed = QuestionBank::keyedAnswer(question);
+        const QString other = (keyed == AnswerYes ? AnswerNo : AnswerYes).toString();
+        state.test.recordAnswer(position,
+                                question % 6 < keyedCount.at(question / 6) ? keyed : other);
+    }
+    scoreAnswers(state);
+}
+
+inline const QString Crlf = QStringLiteral("\r\n");
+
+// The document's lines for the state's answers, each without its line end.
+inline QStringList documentLines(const ProgramState &state, const QString &description,
+                                 const QString &wingDescription)
+{
+    QStringList lines{
+        QStringLiteral("Personality Type: ") + state.result.DominantType,
+        QString(),
+        description,
+        QString(),
+        QStringLiteral("Wing Name: ") + state.result.WingName,
+        QString(),
+        QStringLiteral("The WING PERSONALITY is the personality type that is on either side of "
+                       "the generated personality and greatly influences the personality of the "
+                       "person."),
+        QString(),
+        QStringLiteral("Wind Description: ") + wingDescription,
+        QString(),
+        QStringLiteral("Questions-Answers"),
+        QString(),
+    };
+    for (int position = 0; position < QuestionCount; ++position) {
+        lines << QuestionBank::questionText(state.test.QuestionOrder[position])
+              << state.test.AnswerSheet[position] << QString();
+    }
+    return lines;
+}

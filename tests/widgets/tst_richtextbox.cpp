@@ -1,0 +1,517 @@
+#include "widgets/richtextbox.h"
+
+#include "engine/programstate.h"
+#include "engine/resulttexts.h"
+#include "reporttext.h"
+#include "windowcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text with every character the RTF writer has to escape: backslash, braces, an
+// accented letter and a character beyond the basic plane (a surrogate pair).
+const QString SpecialText = u"Back\\slash {braces} caf\u00e9 \U0001F600 end"_s;
+
+// One styled piece of text; line ends count as blanks.
+struct Piece
+{
+    bool bold;
+    QRgb colour;
+    QString text;
+};
+
+QList<Piece> piecesOf(const QTextDocument &document)
+{
+    QList<Piece> pieces;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            pieces.append({format.fontWeight() > QFont::Medium,
+                           format.foreground().color().rgb() & RGB_MASK, it.fragment().text()});
+        }
+        pieces.append({false, 0, u"\n"_s});
+    }
+    return pieces;
+}
+
+// Runs of equal bold flag and colour, each with its blanks collapsed to one (the RTF
+// reader used here collapses runs of blanks itself), written as "bold #rrggbb text".
+QStringList styledRuns(const QList<Piece> &pieces)
+{
+    QStringList runs;
+    QString current;
+    std::optional<std::pair<bool, QRgb>> style;
+    const auto flush = [&] {
+        if (style && !current.trimmed().isEmpty())
+            runs.append(u"%1 #%2 %3"_s.arg(style->first ? u"bold"_s : u"plain"_s)
+                            .arg(style->second, 6, 16, QLatin1Char('0'))
+                            .arg(current.trimmed()));
+        current.clear();
+    };
+    for (const Piece &piece : pieces) {
+        for (const QChar ch : piece.text) {
+            if (ch.isSpace()) {
+                if (!current.isEmpty() && !current.endsWith(u' '))
+                    current += u' ';
+                continue;
+            }
+            if (style != std::pair(piece.bold, piece.colour)) {
+                flush();
+                style = std::pair(piece.bold, piece.colour);
+            }
+            current += ch;
+        }
+    }
+    flush();
+    return runs;
+}
+
+QStringList simplifiedLines(const QString &plainText)
+{
+    QStringList lines = plainText.split(u'\n');
+    for (QString &line : lines)
+        line = line.simplified();
+    return lines;
+}
+
+// A finished test with every kind of answer, scored.
+void takeTest(ProgramState &state)
+{
+    beginNewTest(state);
+    const QStringList answers{u"Yes"_s, u"No"_s, u"May Be"_s, u"Yes"_s};
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.recordAnswer(position, answers[position % answers.size()]);
+    scoreAnswers(state);
+}
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        qWarning("%s is missing; scripts/install-deps.sh installs it", qPrintable(program));
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+QByteArray fileContents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &fileName, const QByteArray &contents)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Lowers the largest file size this process may write, so that writing fails with
+// EFBIG even for root; restores the limit when it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+class TestRichTextBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+
+    void runsKeepTheirStyles();
+    void lineEndsBecomeBlocks_data();
+    void lineEndsBecomeBlocks();
+    void reportGivesItsLines();
+    void insertAllMatchesRunByRun_data();
+    void insertAllMatchesRunByRun();
+    void selectionStartAndLength();
+    void readOnlyBoxScrollsAndSelects();
+
+    void rtfSource_data();
+    void rtfSource();
+    void rtfReadBackByUnrtf();
+    void failedSaveKeepsExistingFile_data();
+    void failedSaveKeepsExistingFile();
+    void saveReplacesExistingFile();
+    void printingIgnoresSelection();
+};
+
+void TestRichTextBox::cleanup()
+{
+    QVERIFY2(visibleTopLevelWindows().isEmpty(), qPrintable(visibleTopLevelWindows().join(u", ")));
+}
+
+void TestRichTextBox::runsKeepTheirStyles()
+{
+    RichTextBox box;
+    box.setInsertionStyle(true, HeadingCyan);
+    box.insertText(u"Heading"_s);
+    box.setInsertionStyle(false, Black);
+    box.insertText(u" body"_s);
+
+    QCOMPARE(styledRuns(piecesOf(*box.document())),
+             QStringList({u"bold #008080 Heading"_s, u"plain #000000 body"_s}));
+    QCOMPARE(box.textCursor().position(), 12);
+    QCOMPARE(box.toPlainText(), u"Heading body"_s);
+}
+
+void TestRichTextBox::lineEndsBecomeBlocks_data()
+{
+    QTest::addColumn<QStringList>("inserts");
+    QTest::addColumn<QString>("plainText");
+
+    QTest::newRow("CRLF") << QStringList{u"A\r\nB"_s} << u"A\nB"_s;
+    QTest::newRow("lone LF") << QStringList{u"A\nB"_s} << u"A\nB"_s;
+    QTest::newRow("lone CR") << QStringList{u"A\rB"_s} << u"A\nB"_s;
+    QTest::newRow("CRLF twice is one blank line") << QStringList{u"A\r\n\r\nB"_s} << u"A\n\nB"_s;
+    QTest::newRow("mixed") << QStringList{u"A\r\nB\rC\nD\n\rE"_s} << u"A\nB\nC\nD\n\nE"_s;
+    QTest::newRow("trailing CRLF CRLF") << QStringList{u"A\r\n"_s, u"B\r\n\r\n"_s} << u"A\nB\n\n"_s;
+}
+
+void TestRichTextBox::lineEndsBecomeBlocks()
+{
+    QFETCH(QStringList, inserts);
+    QFETCH(QString, plainText);
+
+    RichTextBox box;
+    for (const QString &text : inserts)
+        box.insertText(text);
+    QCOMPARE(box.toPlainText(), plainText);
+    QCOMPARE(box.document()->blockCount(), plainText.count(u'\n') + 1);
+    QCOMPARE(box.plainTextCrlf(), QString(plainText).replace(u"\n"_s, u"\r\n"_s));
+}
+
+void TestRichTextBox::reportGivesItsLines()
+{
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    writeResultReport(state, box);
+
+    const QString report = reportText(state);
+    QCOMPARE(box.plainTextCrlf(), report);
+    QCOMPARE(box.toPlainText().split(u'\n'), report.split(u"\r\n"_s));
+    QVERIFY(box.toPlainText().startsWith(u"Your Personality Type is "_s));
+    QVERIFY(box.toPlainText().endsWith(u"\n\n"_s));
+    QCOMPARE(box.toPlainText().count(u'\n'), report.count(u"\r\n"_s));
+}
+
+void TestRichTextBox::insertAllMatchesRunByRun_data()
+{
+    QTest::addColumn<bool>("longText");
+    QTest::newRow("report, longer than the box") << true;
+    QTest::newRow("one line") << false;
+}
+
+// The whole text in one change ends exactly where the runs one by one end: the same
+// document, caret and view, the scroll bar only when needed, and one change to lay out.
+void TestRichTextBox::insertAllMatchesRunByRun()
+{
+    QFETCH(bool, longText);
+    ProgramState state;
+    takeTest(state);
+    const auto write = [&state, longText](RichTextSink &box) {
+        if (longText) {
+            writeResultReport(state, box);
+        } else {
+            box.setInsertionStyle(true, HeadingCyan);
+            box.insertText(u"Heading\r\n"_s);
+        }
+    };
+    RichTextBox byRuns;
+    RichTextBox atOnce;
+    for (RichTextBox *box : {&byRuns, &atOnce}) {
+        box->resize(300, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+
+    int changes = 0;
+    connect(atOnce.document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+    write(byRuns);
+    atOnce.insertAll(write);
+
+    QCOMPARE(changes, 1);
+    QCOMPARE(atOnce.toRtf(), byRuns.toRtf());
+    QCOMPARE(atOnce.textCursor().position(), byRuns.textCursor().position());
+    QCOMPARE(atOnce.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(atOnce.verticalScrollBar()->isVisible(), longText);
+    QCOMPARE(byRuns.verticalScrollBar()->isVisible(), longText);
+    QCOMPARE(atOnce.verticalScrollBar()->maximum(), byRuns.verticalScrollBar()->maximum());
+    QCOMPARE(atOnce.verticalScrollBar()->value(), byRuns.verticalScrollBar()->value());
+    QCOMPARE(atOnce.viewport()->width(), byRuns.viewport()->width());
+
+    atOnce.undo();
+    QVERIFY(atOnce.document()->isEmpty());
+}
+
+void TestRichTextBox::selectionStartAndLength()
+{
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    box.resize(300, 200);
+    box.show();
+    writeResultReport(state, box);
+    QScrollBar *scrollBar = box.verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QVERIFY(scrollBar->value() > scrollBar->maximum() / 2); // the view follows the caret
+
+    box.setSelectionStart(0);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.textCursor().hasSelection());
+    QCOMPARE(scrollBar->value(), 0);
+
+    box.setSelectionStart(10);
+    box.setSelectionLength(7);
+    QCOMPARE(box.textCursor().selectionStart(), 10);
+    QCOMPARE(box.textCursor().selectedText(), box.toPlainText().mid(10, 7));
+
+    box.setSelectionLength(0);
+    QVERIFY(!box.textCursor().hasSelection());
+    QCOMPARE(box.textCursor().position(), 10);
+
+    box.setSelectionStart(5);
+    box.setSelectionLength(1000000);
+    QCOMPARE(box.textCursor().selectedText().size(), box.toPlainText().size() - 5);
+}
+
+void TestRichTextBox::readOnlyBoxScrollsAndSelects()
+{
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    box.resize(300, 200);
+    box.setReadOnly(true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    writeResultReport(state, box);
+    const QString text = box.toPlainText();
+    box.setSelectionStart(0);
+    box.setFocus();
+
+    QTest::keyClicks(&box, u"xyz"_s);
+    QCOMPARE(box.toPlainText(), text);
+
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box.textCursor().selectedText(), text.left(2));
+
+    QTest::keyClick(&box, Qt::Key_PageDown);
+    QVERIFY(box.verticalScrollBar()->value() > 0);
+
+    box.setSelectionStart(0);
+    const QPoint onFirstWord = box.cursorRect(box.textCursor()).center() + QPoint(6, 0);
+    QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, onFirstWord);
+    QCOMPARE(box.textCursor().selectedText(), u"Your"_s);
+
+    box.setReadOnly(false);
+    box.setSelectionStart(0);
+    QTest::keyClicks(&box, u"xyz"_s);
+    QVERIFY(box.toPlainText().startsWith(u"xyzYour"_s));
+}
+
+void TestRichTextBox::rtfSource_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("rtf");
+
+    QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
+    QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
+    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233?");
+    QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504?");
+    QTest::newRow("beyond the basic plane as a surrogate pair")
+        << u"\U0001F600"_s << QByteArray("\\u-10179?\\u-8704?");
+    QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
+    QTest::newRow("double blank kept") << u"well.  The"_s << QByteArray("well.  The");
+    QTest::newRow("line ends") << u"A\r\n\r\nB\r\n"_s
+                               << QByteArray("A\\par\r\n\\par\r\n\\b0\\cf2 B\\par\r\n}");
+}
+
+void TestRichTextBox::rtfSource()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, rtf);
+
+    RichTextBox box;
+    QFont font = box.font();
+    font.setFamily(u"Verdana"_s);
+    font.setPointSizeF(9.75);
+    box.setFont(font);
+    box.setInsertionStyle(true, HeadingCyan);
+    box.insertText(u"H"_s);
+    box.setInsertionStyle(false, DarkBlue);
+    box.insertText(text);
+    const QByteArray written = box.toRtf();
+
+    QVERIFY2(written.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"), written.constData());
+    QVERIFY(written.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}"));
+    QVERIFY(written.contains("{\\colortbl ;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}"));
+    QVERIFY(written.contains("\\fs20"));
+    QVERIFY(written.contains("\\b\\cf1 H\\b0\\cf2 "));
+    QVERIFY2(written.contains(rtf), written.constData());
+    QCOMPARE(written.count("\\par\r\n"), text.count(u"\r\n"_s));
+    for (const char byte : written)
+        QVERIFY(static_cast<unsigned char>(byte) < 0x80);
+}
+
+// The file is read back by unrtf, a reader independent of this program, and its HTML
+// output is compared line by line and run by run with the box.
+void TestRichTextBox::rtfReadBackByUnrtf()
+{
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    box.setInsertionStyle(true, DarkBlue);
+    box.insertText(SpecialText + u"\r\n"_s);
+    box.setInsertionStyle(false, HeadingCyan);
+    box.insertText(u"plain cyan\r\n"_s);
+    writeResultReport(state, box);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"result.rtf"_s);
+    QString error;
+    QVERIFY2(box.saveRtf(fileName, &error), qPrintable(error));
+    QCOMPARE(fileContents(fileName), box.toRtf());
+
+    const QByteArray html = run(u"unrtf"_s, {u"--html"_s, fileName});
+    QVERIFY2(!html.isEmpty(), "unrtf could not read the file");
+    QVERIFY(html.contains(QByteArray("face=\"" + box.font().family().toUtf8() + "\"")));
+    QTextDocument readBack;
+    readBack.setHtml(QString::fromUtf8(html));
+
+    QCOMPARE(simplifiedLines(readBack.toPlainText()), simplifiedLines(box.toPlainText()));
+    QVERIFY(readBack.toPlainText().contains(SpecialText));
+    const QStringList runs = styledRuns(piecesOf(readBack));
+    QCOMPARE(runs, styledRuns(piecesOf(*box.document())));
+    QVERIFY(runs.contains(u"bold #000080 "_s + SpecialText));
+    QVERIFY(runs.contains(u"plain #008080 plain cyan"_s));
+    QVERIFY(runs.contains(u"bold #008080 Questions-Answers"_s));
+}
+
+void TestRichTextBox::failedSaveKeepsExistingFile_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("file grows beyond the size limit") << u"limit"_s;
+    QTest::newRow("name is a folder") << u"folder"_s;
+    QTest::newRow("folder is missing") << u"missing"_s;
+}
+
+void TestRichTextBox::failedSaveKeepsExistingFile()
+{
+    QFETCH(QString, situation);
+
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    writeResultReport(state, box);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(u"result.rtf"_s);
+    const QByteArray oldContents = "{\\rtf1 an earlier result}\r\n";
+    QVERIFY(writeFile(existing, oldContents));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+
+    QString error;
+    bool saved = true;
+    if (situation == u"limit") {
+        const FileSizeLimit limit(oldContents.size() * 2);
+        QVERIFY(limit.active());
+        saved = box.saveRtf(existing, &error);
+    } else if (situation == u"folder") {
+        saved = box.saveRtf(dir.filePath(u"folder"_s), &error);
+    } else {
+        saved = box.saveRtf(dir.filePath(u"gone/result.rtf"_s), &error);
+    }
+
+    QVERIFY(!saved);
+    QVERIFY2(!error.isEmpty(), "a failed save gives its reason");
+    QCOMPARE(fileContents(existing), oldContents);
+    QVERIFY(QFileInfo(dir.filePath(u"folder"_s)).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({u"folder"_s, u"result.rtf"_s}));
+}
+
+void TestRichTextBox::saveReplacesExistingFile()
+{
+    RichTextBox box;
+    box.insertText(u"new result"_s);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(u"result.rtf"_s);
+    QVERIFY(writeFile(existing, QByteArray(100000, 'x')));
+
+    QString error;
+    QVERIFY2(box.saveRtf(existing, &error), qPrintable(error));
+    QCOMPARE(fileContents(existing), box.toRtf());
+}
+
+void TestRichTextBox::printingIgnoresSelection()
+{
+    ProgramState state;
+    takeTest(state);
+    RichTextBox box;
+    box.insertText(u"Back\\slash {braces} caf\u00e9\r\n"_s);
+    writeResultReport(state, box);
+    box.setSelectionStart(40);
+    box.setSelectionLength(20);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"printed.pdf"_s);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPrintRange(QPrinter::Selection);
+    box.printAll(&printer);
+
+    const QByteArray text = run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    QVERIFY2(!text.isEmpty(), "pdftotext found no text");
+    // Compatibility forms undo the ligatures (fi, fl) the PDF text may carry.
+    QCOMPARE(QString::fromUtf8(text).normalized(QString::NormalizationForm_KC).simplified(),
+             box.toPlainText().simplified());
+    QVERIFY(box.textCursor().hasSelection());
+}
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"

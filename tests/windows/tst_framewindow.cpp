@@ -1,0 +1,844 @@
+#include "app/program.h"
+#include "engine/programstate.h"
+#include "engine/twips.h"
+#include "modalcloser.h"
+#include "urlcatcher.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/richtextbox.h"
+#include "windowcheck.h"
+#include "windows/aboutbox.h"
+#include "windows/framewindow.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A program whose end is recorded instead of leaving the event loop.
+struct Run
+{
+    QList<int> quits;
+    Program program{[this](int status) { quits.append(status); }};
+};
+
+// The frame as the wizard's hand-over leaves it: a scored test in the result window.
+FrameWindow *showScoredResult(Program &program)
+{
+    ProgramState &state = program.state();
+    beginNewTest(state);
+    const QStringList answers{QStringLiteral("Yes"), QStringLiteral("No"),
+                              QStringLiteral("May Be")};
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.recordAnswer(position, answers.at(position % answers.size()));
+    program.showResult();
+    FrameWindow *frame = program.frame();
+    return frame && QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
+}
+
+QChar accessKey(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(u'&');
+    return at >= 0 ? caption.at(at + 1).toUpper() : QChar();
+}
+
+// Opens a menu of the frame with Alt and its access key, then picks the entry by its own key.
+void chooseWithKeys(FrameWindow *frame, const QString &menuName, const QString &entryName)
+{
+    auto *menu = frame->findChild<QMenu *>(menuName);
+    auto *entry = frame->findChild<QAction *>(entryName);
+    QVERIFY2(menu && entry, qPrintable(menuName + u'/' + entryName));
+    QTest::keyClick(frame, Qt::Key(accessKey(menu->title()).unicode()), Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key(accessKey(entry->text()).unicode()));
+}
+
+// Takes an action of the frame the way the row says: a click on a widget or a menu entry.
+void takeAction(FrameWindow *frame, const QString &how, const QString &name)
+{
+    if (how == u"click") {
+        auto *widget = frame->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QTest::mouseClick(widget, Qt::LeftButton);
+    } else if (how == u"file" || how == u"help") {
+        chooseWithKeys(
+            frame, how == u"file" ? QStringLiteral("mnuFile") : QStringLiteral("mnuHelp"), name);
+    } else if (how == u"bar") {
+        auto *entry = frame->findChild<QAction *>(name);
+        QVERIFY2(entry, qPrintable(name));
+        QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
+                          frame->menuBar()->actionGeometry(entry).center());
+    } else {
+        QFAIL(qPrintable(u"unknown action kind " + how));
+    }
+}
+
+// Leaves the report scrolled to its end with the caret there, as after reading it.
+void scrollReportToEnd(RichTextBox *report)
+{
+    QTextCursor cursor = report->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    report->setTextCursor(cursor);
+    report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
+}
+
+QSettings reminderStore()
+{
+    const QString app = QCoreApplication::applicationName();
+    return {QSettings::IniFormat, QSettings::UserScope, app, app};
+}
+
+// Records every modal dialog that comes up while it lives, and closes it.
+class ModalWatch
+{
+public:
+    ModalWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts.append(box->text());
+                if (QAbstractButton *no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+class ClosingWindow : public QWidget
+{
+public:
+    ClosingWindow(Program &program, const QString &name) : m_program(program)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->accept();
+        m_program.endProgram();
+    }
+
+private:
+    Program &m_program;
+};
+
+} // namespace
+
+class FrameTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void frameWindow();
+    void buttons_data();
+    void buttons();
+    void menus_data();
+    void menus();
+    void makeMoneyIsNeverChosen();
+    void pageKeys_data();
+    void pageKeys();
+    void arrangeButtons_data();
+    void arrangeButtons();
+    void resultFollowsFrame();
+    void horizontalScrollBar_data();
+    void horizontalScrollBar();
+    void closingPaths_data();
+    void closingPaths();
+    void endProgramRunsOnce();
+    void modalWindowsBringReportToTop_data();
+    void modalWindowsBringReportToTop();
+    void switchingApplicationsKeepsReport();
+    void aboutBox_data();
+    void aboutBox();
+    void aboutBoxIsAFixedDialogClosedByEnter();
+    void keyboardReachesTheOfferInFrontOnly();
+    void startAgainRunsTheReminderAgain_data();
+    void startAgainRunsTheReminderAgain();
+};
+
+void FrameTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void FrameTest::cleanup()
+{
+    const QStringList leaked = visibleTopLevelWindows();
+    disposeTopLevelWindows();
+    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+}
+
+void FrameTest::frameWindow()
+{
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), QStringLiteral("frmMDI"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    QVERIFY(!frame->windowIcon().isNull());
+    QVERIFY(frame->isMaximized());
+
+    auto *top = frame->findChild<QWidget *>(QStringLiteral("picTop"));
+    auto *bottom = frame->findChild<QWidget *>(QStringLiteral("picBottom"));
+    QVERIFY(top && bottom);
+    const QRect area = frame->documentArea()->geometry();
+    QCOMPARE(top->height(), 67);
+    QCOMPARE(bottom->height(), 43);
+    QCOMPARE(top->width(), frame->centralWidget()->width());
+    QCOMPARE(bottom->width(), frame->centralWidget()->width());
+    QCOMPARE(top->geometry().bottom() + 1, area.top());
+    QCOMPARE(area.bottom() + 1, bottom->geometry().top());
+    QCOMPARE(bottom->geometry().bottom() + 1, frame->centralWidget()->height());
+    for (QWidget *band : {top, bottom}) {
+        QVERIFY(band->autoFillBackground());
+        QCOMPARE(band->palette().color(QPalette::Window), QColor(255, 128, 0));
+    }
+    QCOMPARE(frame->documentArea()->subWindowList(), {run.program.resultWindow()});
+
+    // Restored, the client area is 9135 x 3195 twips, centred on the screen.
+    frame->showNormal();
+    QTRY_VERIFY(!frame->isMaximized());
+    QTRY_COMPARE(frame->centralWidget()->size(), Twips::size(9135, 3195));
+    const QPoint offCentre =
+        frame->frameGeometry().center() - frame->screen()->availableGeometry().center();
+    // The borders are not known before the first show; they may shift it a little.
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QString::number(offCentre.manhattanLength())));
+
+    // The fully-branded offer lies in front of the co-branding one, in the same place.
+    auto *cobrand = frame->findChild<LinkLabel *>(QStringLiteral("lblCobrand"));
+    auto *fullBrand = frame->findChild<LinkLabel *>(QStringLiteral("lblFullBrand"));
+    QVERIFY(cobrand && fullBrand);
+    QCOMPARE(bottom->childAt(5, 5), fullBrand);
+    QCOMPARE(cobrand->geometry(), Twips::rect(0, 0, 7785, 615));
+    QCOMPARE(fullBrand->geometry(), cobrand->geometry());
+    QVERIFY(cobrand->text().contains(QStringLiteral("site's name &  link here. See \"Help\"")));
+    for (LinkLabel *link : {cobrand, fullBrand}) {
+        QVERIFY(link->font().bold() && link->font().underline());
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+void FrameTest::buttons_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("cmdSave") << "picTop"
+                             << "&Save" << 90 << 765 << false;
+    QTest::newRow("cmdStart") << "picTop"
+                              << "&Start Again" << 90 << 375 << false;
+    QTest::newRow("cmdDonate") << "picTop"
+                               << "&Donate" << 510 << 375 << true;
+    QTest::newRow("cmdExit") << "picBottom"
+                             << "E&xit" << 60 << 465 << false;
+}
+
+void FrameTest::buttons()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, caption);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    auto *button = frame->findChild<QPushButton *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget()->objectName(), band);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->y(), Twips::toPixels(top));
+    QCOMPARE(button->height(), Twips::toPixels(height));
+    QCOMPARE(button->width(), Twips::toPixels(1290));
+    QCOMPARE(button->font().bold(), bold);
+    QCOMPARE(button->font().pointSizeF(), 8.25);
+}
+
+void FrameTest::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("menu bar") << QString()
+                              << QStringList{u"mnuFile=&File"_s, u"mnuHelp=&Help"_s,
+                                             u"mnuDonate=&Donate"_s,
+                                             u"mnuMakeMoney=Make Money &Online"_s};
+    QTest::newRow("file") << u"mnuFile"_s
+                          << QStringList{u"mnuSave=Save &As"_s, u"mnuFileSep1=-"_s,
+                                         u"mnuStart=&Start Again"_s, u"mnuFileSep2=-"_s,
+                                         u"mnuExit=&Exit"_s};
+    QTest::newRow("help") << u"mnuHelp"_s << QStringList{u"mnuOnline=&Online Help"_s,
+                                                         u"mnuVisit=&Visit Us Online"_s,
+                                                         u"mnuHelpSep1=-"_s,
+                                                         u"mnuUpdate=Check for Software &Update"_s,
+                                                         u"mnuHelpSep2=-"_s,
+                                                         u"mnuAbout=&About Software"_s};
+}
+
+void FrameTest::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QList<QAction *> actions;
+    if (menu.isEmpty()) {
+        actions = frame->menuBar()->actions();
+    } else {
+        auto *popup = frame->findChild<QMenu *>(menu);
+        QVERIFY(popup);
+        actions = popup->actions();
+    }
+    QStringList seen;
+    for (const QAction *action : actions)
+        seen.append(action->objectName() + u'=' +
+                    (action->isSeparator() ? QStringLiteral("-") : action->text()));
+    QCOMPARE(seen, entries);
+}
+
+void FrameTest::makeMoneyIsNeverChosen()
+{
+    Run run;
+    UrlCatcher catcher;
+    FrameWindow *frame = showScoredResult(run.program);
+    auto *makeMoney = frame->findChild<QAction *>(QStringLiteral("mnuMakeMoney"));
+    QVERIFY(makeMoney);
+    QVERIFY(!makeMoney->isEnabled());
+    QSignalSpy triggered(makeMoney, &QAction::triggered);
+    takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney"));
+    QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(catcher.urls.isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void FrameTest::pageKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pageKey");
+
+    QTest::newRow("cmdDonate") << "click"
+                               << "cmdDonate"
+                               << "donate";
+    QTest::newRow("mnuDonate") << "bar"
+                               << "mnuDonate"
+                               << "donate";
+    QTest::newRow("mnuOnline") << "help"
+                               << "mnuOnline"
+                               << "help-web-page";
+    QTest::newRow("mnuVisit") << "help"
+                              << "mnuVisit"
+                              << "home-page";
+    QTest::newRow("mnuUpdate") << "help"
+                               << "mnuUpdate"
+                               << "download-web-page";
+    QTest::newRow("lblFullBrand") << "click"
+                                  << "lblFullBrand"
+                                  << "fully-branded";
+    QTest::newRow("lblCobrand") << "click"
+                                << "lblCobrand"
+                                << "co-brand";
+    QTest::newRow("About lblHomePage") << "about"
+                                       << "lblHomePage"
+                                       << "home-page";
+    QTest::newRow("About lblCoBrand") << "about"
+                                      << "lblCoBrand"
+                                      << "fully-branded";
+}
+
+void FrameTest::pageKeys()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, pageKey);
+
+    Run run;
+    UrlCatcher catcher;
+    FrameWindow *frame = showScoredResult(run.program);
+    if (how == u"about") {
+        ModalCloser closer([&name](QWidget *about) {
+            auto *link = about->findChild<LinkLabel *>(name);
+            QVERIFY(link);
+            QTest::mouseClick(link, Qt::LeftButton);
+            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+        });
+        chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"));
+        QTRY_VERIFY(closer.dialogSeen());
+    } else {
+        takeAction(frame, how, name);
+    }
+    QTRY_COMPARE(catcher.pageKeys(), QStringList{pageKey});
+    // Pages open at once: no question first.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void FrameTest::arrangeButtons_data()
+{
+    QTest::addColumn<int>("frameWidth");
+    QTest::addColumn<int>("rightLeft");
+    QTest::addColumn<int>("saveLeft");
+
+    // Lefts in pixels: frame width - 1290 - 300 twips, and 1590 twips further left for Save.
+    QTest::newRow("wide") << 700 << 594 << 488;
+    QTest::newRow("narrowest") << 204 << 98 << -8;
+}
+
+void FrameTest::arrangeButtons()
+{
+    QFETCH(int, frameWidth);
+    QFETCH(int, rightLeft);
+    QFETCH(int, saveLeft);
+
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    frame->showNormal();
+    // The width asked for is the outer one, borders included.
+    frame->resize(frameWidth - (frame->frameGeometry().width() - frame->width()), 400);
+    QTRY_COMPARE(frame->frameGeometry().width(), frameWidth);
+    for (const char *name : {"cmdExit", "cmdStart", "cmdDonate"})
+        QTRY_COMPARE(frame->findChild<QPushButton *>(QString::fromLatin1(name))->x(), rightLeft);
+    QCOMPARE(frame->findChild<QPushButton *>(QStringLiteral("cmdSave"))->x(), saveLeft);
+    // Where Exit slides over the offers, the button stays in front and takes the click.
+    auto *exit = frame->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+    QCOMPARE(exit->parentWidget()->childAt(exit->geometry().center()), exit);
+}
+
+void FrameTest::resultFollowsFrame()
+{
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    ResultWindow *result = run.program.resultWindow();
+    RichTextBox *report = result->reportBox();
+    QWidget *viewport = frame->documentArea()->viewport();
+    // The report box ends 500 twips above the window's lower edge.
+    const auto fillsArea = [&] {
+        return result->height() == viewport->height() &&
+               report->geometry().bottom() + 1 ==
+                   result->contentsRect().height() - Twips::toPixels(500);
+    };
+    QTRY_VERIFY(fillsArea());
+
+    frame->showNormal();
+    frame->resize(600, 500);
+    QTRY_COMPARE(frame->height(), 500);
+    QTRY_VERIFY(fillsArea());
+
+    // Too small for the report: the window follows the area, the report keeps its height.
+    const int reportHeight = report->height();
+    frame->resize(frame->minimumSize());
+    QTRY_COMPARE(frame->size(), frame->minimumSize());
+    QTRY_COMPARE(result->height(), viewport->height());
+    QVERIFY(viewport->height() < report->y() + Twips::toPixels(500));
+    QCOMPARE(report->height(), reportHeight);
+    QCOMPARE(frame->findChild<QPushButton *>(QStringLiteral("cmdSave"))->x(),
+             frame->frameGeometry().width() - 212);
+
+    frame->showMinimized();
+    QTRY_VERIFY(frame->isMinimized());
+    QCOMPARE(report->height(), reportHeight);
+
+    frame->showMaximized();
+    QTRY_VERIFY(frame->isMaximized());
+    QTRY_VERIFY(fillsArea());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void FrameTest::horizontalScrollBar_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("widthShort");
+    QTest::addColumn<bool>("barShown");
+
+    // Width the frame's document area lacks for the result window, in pixels.
+    QTest::newRow("maximised on the screen") << true << 0 << false;
+    QTest::newRow("exactly as wide as the result window") << false << 0 << false;
+    QTest::newRow("a pixel narrower") << false << 1 << true;
+    QTest::newRow("much narrower") << false << 200 << true;
+}
+
+void FrameTest::horizontalScrollBar()
+{
+    QFETCH(bool, maximised);
+    QFETCH(int, widthShort);
+    QFETCH(bool, barShown);
+
+    Run run;
+    ProgramState &state = run.program.state();
+    beginNewTest(state);
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.recordAnswer(position, QStringLiteral("Yes"));
+    run.program.showResult();
+    FrameWindow *frame = run.program.frame();
+    QVERIFY(frame);
+    ResultWindow *result = run.program.resultWindow();
+    QMdiArea *area = frame->documentArea();
+    QScrollBar *bar = area->horizontalScrollBar();
+    // The frame is laid out at its restored size, narrower than the result window, before
+    // it is maximised: the first picture drawn maximised already has no bar, and the
+    // result window fills the height without a second layout.
+    QTRY_VERIFY(frame->isMaximized() && area->width() > result->width());
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(result->height(), area->viewport()->height());
+
+    if (!maximised) {
+        frame->showNormal();
+        QTRY_VERIFY(!frame->isMaximized());
+        frame->resize(result->width() - widthShort, frame->height());
+        QTRY_COMPARE(area->maximumViewportSize().width(), result->width() - widthShort);
+    }
+    QTRY_COMPARE(bar->isVisible(), barShown);
+    QTRY_COMPARE(result->height(), area->viewport()->height());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    if (!barShown)
+        return;
+
+    // The bar reaches the right-hand part of the result window...
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(result->geometry().right(), area->viewport()->width() - 1);
+    // ...and once the frame is wide again, the whole window is back in view without it.
+    frame->showMaximized();
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(result->x(), 0);
+}
+
+void FrameTest::closingPaths_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("cmdExit") << "click"
+                             << "cmdExit" << true;
+    QTest::newRow("File > Exit") << "file"
+                                 << "mnuExit" << true;
+    QTest::newRow("close box") << "close box" << QString() << true;
+    QTest::newRow("cmdStart") << "click"
+                              << "cmdStart" << false;
+    QTest::newRow("File > Start Again") << "file"
+                                        << "mnuStart" << false;
+}
+
+void FrameTest::closingPaths()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(bool, ends);
+
+    Run run;
+    QSignalSpy ended(&run.program, &Program::ended);
+    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QPointer<ResultWindow> result = run.program.resultWindow();
+    if (how == u"close box")
+        frame->windowHandle()->close();
+    else
+        takeAction(frame, how, name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(run.program.frame(), nullptr);
+    QTRY_VERIFY(!frame);
+    QVERIFY(!result);
+    QCOMPARE(run.program.hasEnded(), ends);
+    QCOMPARE(ended.count(), ends ? 1 : 0);
+    QCOMPARE(run.quits, ends ? QList<int>{0} : QList<int>{});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    if (ends) {
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+        return;
+    }
+    QVERIFY(run.program.welcomeWindow());
+    QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
+    // The next result comes in a fresh frame and window.
+    QVERIFY(!run.program.resultWindow());
+}
+
+void FrameTest::endProgramRunsOnce()
+{
+    Run run;
+    QSignalSpy ended(&run.program, &Program::ended);
+    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    auto *first = new ClosingWindow(run.program, QStringLiteral("first"));
+    auto *second = new ClosingWindow(run.program, QStringLiteral("second"));
+    QPointer<ClosingWindow> firstAlive = first;
+    QPointer<ClosingWindow> secondAlive = second;
+    first->show();
+    second->show();
+
+    // The first window's own close starts the end; the others close with their own handling.
+    first->close();
+    QCOMPARE(first->closes, 1);
+    QCOMPARE(second->closes, 1);
+    QVERIFY(!second->isVisible());
+    QVERIFY(!frame || !frame->isVisible());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(run.quits, QList<int>{0});
+
+    run.program.endProgram();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(run.quits, QList<int>{0});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!firstAlive && !secondAlive && !frame);
+}
+
+void FrameTest::modalWindowsBringReportToTop_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("Help > About Software") << "help"
+                                           << "mnuAbout"
+                                           << "frmAbout";
+    QTest::newRow("cmdSave") << "click"
+                             << "cmdSave"
+                             << "frmSave";
+    QTest::newRow("File > Save As") << "file"
+                                    << "mnuSave"
+                                    << "frmSave";
+}
+
+void FrameTest::modalWindowsBringReportToTop()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, window);
+
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    RichTextBox *report = run.program.resultWindow()->reportBox();
+    scrollReportToEnd(report);
+    QVERIFY(report->textCursor().position() > 0);
+    QVERIFY(report->verticalScrollBar()->value() > 0);
+
+    QString opened;
+    bool modalOverFrame = false;
+    ModalCloser closer([&](QWidget *dialog) {
+        opened = dialog->objectName();
+        // Application-modal: the frame takes no input until it closes.
+        modalOverFrame = dialog->windowModality() == Qt::ApplicationModal &&
+                         dialog->parentWidget() == frame && dialog->isVisible();
+        dialog->close();
+    });
+    takeAction(frame, how, name);
+    QTRY_VERIFY(closer.dialogSeen());
+    QCOMPARE(opened, window);
+    QVERIFY(modalOverFrame);
+
+    QCOMPARE(report->textCursor().position(), 0);
+    QCOMPARE(report->verticalScrollBar()->value(), 0);
+    QVERIFY(frame->isVisible());
+    QVERIFY(!run.program.hasEnded());
+}
+
+void FrameTest::switchingApplicationsKeepsReport()
+{
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    RichTextBox *report = run.program.resultWindow()->reportBox();
+    scrollReportToEnd(report);
+    const int position = report->textCursor().position();
+    const int scrolled = report->verticalScrollBar()->value();
+
+    // What the program sees when the user leaves for another application and comes back.
+    QApplication::setActiveWindow(nullptr);
+    QTRY_VERIFY(!frame->isActiveWindow());
+    QApplication::setActiveWindow(frame);
+    QTRY_VERIFY(frame->isActiveWindow());
+
+    QCOMPARE(report->textCursor().position(), position);
+    QCOMPARE(report->verticalScrollBar()->value(), scrolled);
+}
+
+void FrameTest::aboutBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("sizedToText");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Label2") << "RO Dezizoviz Izuvaded v1.95" << QRect(1080, 150, 3345, 240) << true
+                            << true;
+    QTest::newRow("Label1")
+        << "RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
+           "personality and analyze your nature. It is principally a diagnostic tool for one's "
+           "emotional and expressive outlook on life, which empowers to understand better about "
+           "self and others. It plots the 9 distinct personality types and depicts how these "
+           "types move during stressful and under flourishing situations."
+        << QRect(1110, 390, 5895, 1425) << false << false;
+    QTest::newRow("lblHomePage") << "Click here to visit www.orvane.example"
+                                 << QRect(2955, 1710, 4050, 195) << true << false;
+    QTest::newRow("Label3") << "Home Business Opportunity. Start your own Internet business and "
+                               "make money online. Get this software fully branded for your "
+                               "website."
+                            << QRect(120, 2070, 6885, 435) << false << true;
+    QTest::newRow("lblCoBrand") << "Click here for more details." << QRect(4650, 2565, 2355, 195)
+                                << true << false;
+    QTest::newRow("cmdOK") << "OK" << QRect(5745, 3000, 1260, 345) << false << false;
+}
+
+void FrameTest::aboutBox()
+{
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(bool, sizedToText);
+    QFETCH(bool, bold);
+
+    AboutBox about;
+    QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    QCOMPARE(about.size(), Twips::size(7035, 3420));
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(255, 128, 0));
+    auto *picture = about.findChild<QLabel *>(QStringLiteral("Picture1"));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+    QCOMPARE(picture->pos(), QPoint(10, 10));
+
+    auto *control = about.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    const QRect expected = Twips::rect(twips.left(), twips.top(), twips.width(), twips.height());
+    if (sizedToText)
+        QCOMPARE(control->pos(), expected.topLeft());
+    else
+        QCOMPARE(control->geometry(), expected);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->accessibleName(), caption);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(!label->autoFillBackground());
+    } else {
+        QCOMPARE(qobject_cast<QPushButton *>(control)->text(), caption);
+    }
+    QCOMPARE(control->font().bold(), bold);
+}
+
+void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
+{
+    Run run;
+    UrlCatcher catcher;
+    FrameWindow *frame = showScoredResult(run.program);
+    Qt::WindowFlags flags;
+    QString focused;
+    bool closedByEnter = false;
+    ModalCloser closer([&](QWidget *about) {
+        flags = about->windowFlags();
+        focused =
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closedByEnter = !about->isVisible();
+        about->close();
+    });
+    chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"));
+    QTRY_VERIFY(closer.dialogSeen());
+
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY2(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)),
+             "a fixed box has only its close button");
+    QCOMPARE(focused, QStringLiteral("cmdOK"));
+    QVERIFY2(closedByEnter, "Enter works as OK");
+    QVERIFY(catcher.urls.isEmpty());
+}
+
+void FrameTest::keyboardReachesTheOfferInFrontOnly()
+{
+    Run run;
+    UrlCatcher catcher;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    // Tab stays inside the result window while the report has the focus; from the frame's
+    // own buttons it goes round the bands.
+    frame->findChild<QPushButton *>(QStringLiteral("cmdStart"))->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int press = 0; press < 40 && !reached.contains(u"lblFullBrand"_s); ++press) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame,
+                        Qt::Key_Tab);
+        if (QWidget *focus = QApplication::focusWidget())
+            reached.append(focus->objectName());
+    }
+    QVERIFY2(reached.contains(u"lblFullBrand"_s), qPrintable(reached.join(u", ")));
+    QVERIFY2(!reached.contains(u"lblCobrand"_s), qPrintable(reached.join(u", ")));
+    // Space on the caption the user sees opens its page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(catcher.pageKeys(), QStringList{u"fully-branded"_s});
+}
+
+void FrameTest::startAgainRunsTheReminderAgain_data()
+{
+    QTest::addColumn<int>("daysSinceReminder");
+    QTest::addColumn<bool>("reminded");
+    QTest::newRow("same day") << 0 << false;
+    QTest::newRow("twenty days ago") << 20 << true;
+}
+
+void FrameTest::startAgainRunsTheReminderAgain()
+{
+    QFETCH(int, daysSinceReminder);
+    QFETCH(bool, reminded);
+
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    const QDate today = QDate::currentDate();
+    {
+        QSettings store = reminderStore();
+        store.setValue(QStringLiteral("Settings/LastReminder"),
+                       today.addDays(-daysSinceReminder).toString(Qt::ISODate));
+        store.sync();
+    }
+    UrlCatcher catcher;
+    ModalWatch watch;
+    takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible());
+    QCOMPARE(watch.texts, reminded
+                              ? QStringList{u"There maybe an update to this software available\r"
+                                            u"Do you want to check for an update?"_s}
+                              : QStringList{});
+    QCOMPARE(reminderStore().value(QStringLiteral("Settings/LastReminder")).toString(),
+             today.toString(Qt::ISODate));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(!run.program.hasEnded());
+}
+
+QTEST_MAIN(FrameTest)
+#include "tst_framewindow.moc"

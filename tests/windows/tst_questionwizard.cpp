@@ -1,0 +1,660 @@
+#include "engine/programstate.h"
+#include "engine/twips.h"
+#include "widgets/webpage.h"
+#include "windows/questionwizard.h"
+
+#include "designcheck.h"
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// What the wizard asked for, by signal.
+struct Requests
+{
+    explicit Requests(QuestionWizard *wizard)
+        : finished(wizard, &QuestionWizard::answersFinished),
+          abouts(wizard, &QuestionWizard::aboutRequested),
+          exits(wizard, &QuestionWizard::exitRequested)
+    {
+    }
+    QSignalSpy finished;
+    QSignalSpy abouts;
+    QSignalSpy exits;
+};
+
+// Letters for the answer values, so a table row can spell out a whole sheet.
+QString answerOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'Y':
+        return QStringLiteral("Yes");
+    case u'N':
+        return QStringLiteral("No");
+    case u'M':
+        return QStringLiteral("May Be");
+    default:
+        return QString();
+    }
+}
+
+QString sheetLetters(const TestState &test)
+{
+    QString letters;
+    for (const QString &answer : test.AnswerSheet) {
+        if (answer.isEmpty())
+            letters.append(u'-');
+        else
+            letters.append(answer == QStringLiteral("May Be") ? u'M' : answer.at(0));
+    }
+    return letters;
+}
+
+// A run-length form: "Y54" is 54 times "Y"; "YN-52" is Yes, No and 52 empty.
+QString expand(const QString &compact)
+{
+    QString letters;
+    for (qsizetype i = 0; i < compact.size();) {
+        const QChar letter = compact.at(i++);
+        qsizetype end = i;
+        while (end < compact.size() && compact.at(end).isDigit())
+            ++end;
+        const int count = end > i ? compact.mid(i, end - i).toInt() : 1;
+        letters.append(QString(count, letter));
+        i = end;
+    }
+    return letters;
+}
+
+} // namespace
+
+class TestQuestionWizard : public QObject
+{
+    Q_OBJECT
+
+private:
+    ProgramState *m_state = nullptr;
+    std::unique_ptr<Requests> m_requests;
+    QPointer<QuestionWizard> m_wizard;
+
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = m_wizard->findChild<T *>(name);
+        if (!found)
+            qWarning("no widget %s", qPrintable(name));
+        return found;
+    }
+    QAction *action(const QString &name) const { return child<QAction>(name); }
+    QString counter() const { return child<QLabel>(QStringLiteral("lblQNo"))->text(); }
+    QString questionShown() const
+    {
+        return child<QPlainTextEdit>(QStringLiteral("txtQuestions"))->toPlainText();
+    }
+    int selectedOption() const
+    {
+        for (int index = 0; index < 3; ++index) {
+            if (child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(index))->isChecked())
+                return index;
+        }
+        return -1;
+    }
+    void click(const QString &name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+    }
+    // Sends a key to whichever widget has the focus, as the keyboard would.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key, modifiers);
+    }
+    // Alt plus the button's access key; the button animates its press before it acts.
+    void pressAccessKey(Qt::Key key, const QString &buttonName)
+    {
+        auto *button = child<QAbstractButton>(buttonName);
+        press(key, Qt::AltModifier);
+        QVERIFY(button->isDown());
+        QTRY_VERIFY(!button->isDown());
+    }
+    void openWizard()
+    {
+        beginNewTest(*m_state);
+        m_wizard = new QuestionWizard(m_state->test);
+        m_requests = std::make_unique<Requests>(m_wizard);
+        m_wizard->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_wizard));
+    }
+    // Runs a script: 'y', 'n', 'm' click an option; 'N' and 'B' are Next and Back,
+    // either by button or through the File menu.
+    void play(const QString &script, bool viaMenu)
+    {
+        for (QChar step : script) {
+            switch (step.unicode()) {
+            case u'y':
+                click(QStringLiteral("optAnswer_0"));
+                break;
+            case u'n':
+                click(QStringLiteral("optAnswer_1"));
+                break;
+            case u'm':
+                click(QStringLiteral("optAnswer_2"));
+                break;
+            case u'N':
+                if (viaMenu)
+                    action(QStringLiteral("mnuNext"))->trigger();
+                else
+                    click(QStringLiteral("cmdNext"));
+                break;
+            case u'B':
+                if (viaMenu)
+                    action(QStringLiteral("mnuBack"))->trigger();
+                else
+                    click(QStringLiteral("cmdBack"));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_state = new ProgramState;
+        openWizard();
+    }
+
+    void cleanup()
+    {
+        if (m_wizard)
+            m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_wizard;
+        m_requests.reset();
+        delete m_state;
+        processDeletes();
+        const QStringList leaked = visibleTopLevelWindows();
+        disposeTopLevelWindows();
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+    }
+
+    void opensOnFirstQuestionWithYesAndNextFocused()
+    {
+        QCOMPARE(m_wizard->objectName(), QStringLiteral("frmQuestions"));
+        QCOMPARE(m_wizard->windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+        QCOMPARE(questionShown(), m_state->test.questionAt(0));
+        QCOMPARE(selectedOption(), 0);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("cmdNext")));
+        QCOMPARE(m_wizard->centralWidget()->size(), Twips::size(6210, 4080));
+        QCOMPARE(m_wizard->centralWidget()->palette().color(QPalette::Window), QColor(255, 128, 0));
+        const QRect screen = m_wizard->screen()->availableGeometry();
+        QVERIFY2((m_wizard->geometry().center() - screen.center()).manhattanLength() <= 2,
+                 "the wizard opens centred on the screen");
+        QVERIFY(child<QPlainTextEdit>(QStringLiteral("txtQuestions"))->isReadOnly());
+        QCOMPARE(child<QPlainTextEdit>(QStringLiteral("txtQuestions"))->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
+    }
+
+    void controlsAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label61") << "Label61"
+                                 << QStringLiteral("The Most Popular Online Orvane Discussion "
+                                                   "Board. Best Resource For Everything Orvane. "
+                                                   "Visit ") +
+                                        makerSiteAddress() + QStringLiteral(" Now")
+                                 << QRect(210, 0, 5640, 465);
+        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 480, 6195, 855);
+        QTest::newRow("Label1") << "Label1"
+                                << "Remember to answer each question as truthfully as you can."
+                                << QRect(60, 150, 6045, 225);
+        QTest::newRow("lblQNo") << "lblQNo"
+                                << "Question No. 1 of 54" << QRect(90, 510, 6075, 225);
+        QTest::newRow("txtQuestions") << "txtQuestions" << QString() << QRect(0, 1440, 6195, 735);
+        QTest::newRow("optAnswer_0") << "optAnswer_0"
+                                     << "Yes" << QRect(3360, 2250, 825, 375);
+        QTest::newRow("optAnswer_1") << "optAnswer_1"
+                                     << "No" << QRect(4185, 2250, 735, 375);
+        QTest::newRow("optAnswer_2") << "optAnswer_2"
+                                     << "May Be" << QRect(4920, 2250, 1245, 375);
+        QTest::newRow("cmdBack") << "cmdBack"
+                                 << "<< &Back" << QRect(4110, 2730, 1005, 405);
+        QTest::newRow("cmdNext") << "cmdNext"
+                                 << "&Next >>" << QRect(5160, 2730, 1005, 405);
+        QTest::newRow("fraFullBrand") << "fraFullBrand" << QString() << QRect(8, 3240, 6195, 855);
+        QTest::newRow("lblFullBrand")
+            << "lblFullBrand"
+            << "Home Business Opportunity. Start your own Internet business and make money "
+               "online. Get this software fully branded for your website. Click here for more "
+               "details."
+            << QRect(120, 165, 5985, 615);
+        QTest::newRow("lblCobrand")
+            << "lblCobrand"
+            << "Co-brand this software for your site.  Increase loyalty and traffic to your "
+               "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
+               "for more info on co-branding."
+            << QRect(120, 165, 5985, 615);
+    }
+    void controlsAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        verifyAsDesigned(child<QWidget>(name), caption, twips);
+    }
+
+    void answerOptionsAreBoldWhiteOnOrange()
+    {
+        for (int index = 0; index < 3; ++index) {
+            auto *option = child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(index));
+            QVERIFY(option->font().bold());
+            QCOMPARE(option->palette().color(QPalette::WindowText), QColor(Qt::white));
+        }
+    }
+
+    void textStylesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("link"); // underlined, centred, hand cursor
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background"); // invalid: the window's orange shows
+
+        const QColor blue(0, 0, 255);
+        const QColor white(Qt::white);
+        QTest::newRow("Label61") << "Label61" << false << true << blue << white;
+        QTest::newRow("Label1") << "Label1" << false << false << white << QColor();
+        QTest::newRow("lblQNo") << "lblQNo" << false << false << white << QColor();
+        QTest::newRow("txtQuestions") << "txtQuestions" << false << false << QColor() << QColor();
+        QTest::newRow("optAnswer_1") << "optAnswer_1" << true << false << white << QColor();
+        QTest::newRow("cmdNext") << "cmdNext" << false << false << QColor() << QColor();
+        QTest::newRow("lblFullBrand") << "lblFullBrand" << true << true << blue << QColor();
+        QTest::newRow("lblCobrand") << "lblCobrand" << true << true << blue << QColor();
+    }
+    void textStylesAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(bool, link);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+
+        auto *widget = child<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->font().families().value(0), QStringLiteral("Verdana"));
+        QCOMPARE(widget->font().pointSizeF(), 8.25);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().underline(), link);
+        QCOMPARE(widget->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (text.isValid())
+            QCOMPARE(widget->palette().color(QPalette::WindowText), text);
+        if (background.isValid()) {
+            QVERIFY(widget->autoFillBackground());
+            QCOMPARE(widget->palette().color(QPalette::Window), background);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    void cobrandOfferLiesInFront()
+    {
+        auto *frame = child<QGroupBox>(QStringLiteral("fraFullBrand"));
+        auto *cobrand = child<QLabel>(QStringLiteral("lblCobrand"));
+        QCOMPARE(frame->childAt(cobrand->geometry().center()), cobrand);
+        QVERIFY(child<QLabel>(QStringLiteral("lblFullBrand"))->isVisible());
+    }
+
+    void menuBarAsDesigned()
+    {
+        const QList<QAction *> top = m_wizard->menuBar()->actions();
+        QStringList captions;
+        for (QAction *entry : top)
+            captions.append(entry->text());
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Help"),
+                              QStringLiteral("&Donate"), QStringLiteral("Make Money &Online")}));
+        QCOMPARE(top.last()->objectName(), QStringLiteral("mnuMakeMoney"));
+        QVERIFY(!top.last()->isEnabled());
+        QVERIFY(!top.last()->menu());
+        QCOMPARE(top.at(2)->objectName(), QStringLiteral("mnuDonate"));
+        QVERIFY(!top.at(2)->menu());
+
+        QStringList help;
+        for (QAction *entry : child<QMenu>(QStringLiteral("mnuHelp"))->actions())
+            help.append(entry->objectName() + u'=' + entry->text());
+        QCOMPARE(help, (QStringList{
+                           QStringLiteral("mnuOnline=&Online Help"),
+                           QStringLiteral("mnuVisit=&Visit us Online"),
+                           QStringLiteral("mnuFileSep1="),
+                           QStringLiteral("mnuUpdate=&Check for Software Update"),
+                           QStringLiteral("mnuFileSep2="),
+                           QStringLiteral("mnuAbout=&About Software"),
+                       }));
+        QStringList file;
+        for (QAction *entry : child<QMenu>(QStringLiteral("mnuFile"))->actions())
+            file.append(entry->objectName() + u'=' + entry->text());
+        QCOMPARE(file,
+                 (QStringList{QStringLiteral("mnuNext=&Next"), QStringLiteral("mnuBack=&Back")}));
+    }
+
+    void makeMoneyCannotBeChosen()
+    {
+        UrlCatcher catcher;
+        QMenuBar *bar = m_wizard->menuBar();
+        QAction *makeMoney = action(QStringLiteral("mnuMakeMoney"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
+        QTest::keyClick(m_wizard, Qt::Key_O, Qt::AltModifier);
+        QVERIFY(catcher.urls.isEmpty());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(m_requests->abouts.count(), 0);
+        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    }
+
+    void stateMachine_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("sheet");
+
+        QTest::newRow("open") << "" << 1 << 0 << 0 << "-54";
+        QTest::newRow("back at the first question does nothing") << "B" << 1 << 0 << 0 << "-54";
+        QTest::newRow("next records Yes untouched") << "N" << 2 << 1 << 0 << "Y-53";
+        QTest::newRow("No carries over to the next question") << "nN" << 2 << 1 << 1 << "N-53";
+        QTest::newRow("clicking options alone records nothing") << "nmy" << 1 << 0 << 0 << "-54";
+        QTest::newRow("May Be at position 5 is restored by Back")
+            << "NNNNNmNB" << 6 << 5 << 2 << "Y5M-48";
+        QTest::newRow("Back restores No and Yes") << "NnNmNBB" << 2 << 1 << 1 << "YNM-51";
+        QTest::newRow("Next after Back records the restored selection over later answers")
+            << "NnNmNBBNN" << 4 << 3 << 1 << "YNN-51";
+        QTest::newRow("a changed answer overwrites the earlier one")
+            << "NnNmNBBmN" << 3 << 2 << 2 << "YMM-51";
+        QTest::newRow("53 Nexts show the last question")
+            << QString(53, u'N') << 54 << 53 << 0 << "Y53-";
+        QTest::newRow("54 Nexts keep the last question on screen")
+            << QString(54, u'N') << 54 << 53 << 0 << "Y54";
+        QTest::newRow("a different last answer stays selected")
+            << QString(53, u'N') + QStringLiteral("mN") << 54 << 53 << 2 << "Y53M";
+        QTest::newRow("Back after the last answer restores it")
+            << QString(53, u'N') + QStringLiteral("nNyB") << 54 << 53 << 1 << "Y53N";
+        QTest::newRow("two Backs after the last answer")
+            << QString(52, u'N') + QStringLiteral("mNnNBB") << 53 << 52 << 2 << "Y52MN";
+    }
+    void stateMachine()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, counter);
+        QFETCH(int, position);
+        QFETCH(int, selected);
+        QFETCH(QString, sheet);
+
+        for (bool viaMenu : {false, true}) {
+            if (viaMenu) {
+                m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete m_wizard;
+                openWizard();
+            }
+            const QString how = viaMenu ? QStringLiteral("File menu") : QStringLiteral("buttons");
+            play(script, viaMenu);
+            QVERIFY2(m_wizard, qPrintable(how));
+            QCOMPARE(this->counter(), QStringLiteral("Question No. %1 of 54").arg(counter));
+            QCOMPARE(questionShown(), m_state->test.questionAt(position));
+            QCOMPARE(selectedOption(), selected);
+            QCOMPARE(sheetLetters(m_state->test), expand(sheet));
+            QCOMPARE(m_requests->finished.count(), 0);
+            QCOMPARE(m_requests->exits.count(), 0);
+        }
+    }
+
+    // The File menu opened from the keyboard, its entry then clicked in the popup.
+    void fileMenuEntriesFromTheOpenedMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("Back") << "mnuBack" << 29 << "Y30-24";
+        QTest::newRow("Next") << "mnuNext" << 31 << "Y30N-23";
+    }
+    void fileMenuEntriesFromTheOpenedMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, position);
+        QFETCH(QString, sheet);
+        play(QString(30, u'N') + u'n', false);
+        press(Qt::Key_F, Qt::AltModifier);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action(entry)).center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(m_wizard->currentPosition(), position);
+        QCOMPARE(counter(), QStringLiteral("Question No. %1 of 54").arg(position + 1));
+        QCOMPARE(questionShown(), m_state->test.questionAt(position));
+        QCOMPARE(sheetLetters(m_state->test), expand(sheet));
+    }
+
+    void answersBelongToTheQuestionsShown()
+    {
+        play(QStringLiteral("nNyNmN"), false);
+        for (int position = 0; position < 3; ++position) {
+            QCOMPARE(m_state->test.answerAt(position),
+                     answerOf(QStringLiteral("NYM").at(position)));
+        }
+        play(QStringLiteral("BBB"), false);
+        QCOMPARE(questionShown(), m_state->test.questionAt(0));
+        QCOMPARE(selectedOption(), 1);
+    }
+
+    void handOver_data()
+    {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::newRow("Next button") << false;
+        QTest::newRow("File > Next") << true;
+    }
+    void handOver()
+    {
+        QFETCH(bool, viaMenu);
+        QString script;
+        for (int position = 0; position < 54; ++position)
+            script += QStringLiteral("ynm").at(position % 3) + QStringLiteral("N");
+        play(script, viaMenu);
+        QVERIFY(m_wizard && m_wizard->isVisible());
+        QCOMPARE(m_requests->finished.count(), 0);
+
+        play(QStringLiteral("N"), viaMenu);
+        // A second click that reaches the closing window changes nothing.
+        QVERIFY(m_wizard);
+        play(QStringLiteral("N"), viaMenu);
+        QCOMPARE(m_requests->finished.count(), 1);
+        processDeletes();
+        QVERIFY2(!m_wizard, "the wizard closes itself after the hand-over");
+        QCOMPARE(m_requests->exits.count(), 0);
+        QCOMPARE(m_requests->finished.count(), 1);
+        QCOMPARE(sheetLetters(m_state->test), QStringLiteral("YNM").repeated(18));
+    }
+
+    void closeBeforeHandOverEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("nexts");
+        QTest::newRow("at question 1") << 0;
+        QTest::newRow("at question 10") << 9;
+        QTest::newRow("after the last answer, before the final Next") << 54;
+    }
+    void closeBeforeHandOverEndsTheProgram()
+    {
+        QFETCH(int, nexts);
+        play(QString(nexts, u'N'), false);
+        QVERIFY(m_wizard->close());
+        processDeletes();
+        QVERIFY(!m_wizard);
+        QCOMPARE(m_requests->exits.count(), 1);
+        QCOMPARE(m_requests->finished.count(), 0);
+    }
+
+    void pageKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pageKey");
+        QTest::newRow("Label61") << "Label61"
+                                 << "home-page";
+        QTest::newRow("lblCobrand") << "lblCobrand"
+                                    << "co-brand";
+        QTest::newRow("mnuOnline") << "mnuOnline"
+                                   << "help-web-page";
+        QTest::newRow("mnuVisit") << "mnuVisit"
+                                  << "home-page";
+        QTest::newRow("mnuUpdate") << "mnuUpdate"
+                                   << "download-web-page";
+        QTest::newRow("mnuDonate") << "mnuDonate"
+                                   << "donate";
+    }
+    void pageKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pageKey);
+        UrlCatcher catcher;
+        if (QAction *entry = m_wizard->findChild<QAction *>(name)) {
+            entry->trigger();
+        } else {
+            // A real click where the caption is seen: the widget in front takes it.
+            auto *label = child<QLabel>(name);
+            QWidget *parent = label->parentWidget();
+            QWidget *front = parent->childAt(label->geometry().center());
+            QTest::mouseClick(front, Qt::LeftButton);
+        }
+        QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
+        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    }
+
+    void donateOnTheMenuBarOpensItsPage()
+    {
+        UrlCatcher catcher;
+        QMenuBar *bar = m_wizard->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(action(QStringLiteral("mnuDonate"))).center());
+        QCOMPARE(catcher.pageKeys(), QStringList{QStringLiteral("donate")});
+    }
+
+    void aboutOpensOverTheWizard()
+    {
+        action(QStringLiteral("mnuAbout"))->trigger();
+        QCOMPARE(m_requests->abouts.count(), 1);
+    }
+
+    void tabOrder_data()
+    {
+        // Tab enters the answer group at the selected option; arrows move inside it.
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Yes selected") << 0;
+        QTest::newRow("May Be selected") << 2;
+    }
+    void tabOrder()
+    {
+        QFETCH(int, selected);
+        child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(selected))->setChecked(true);
+        const QStringList expected{
+            QStringLiteral("txtQuestions"), QStringLiteral("optAnswer_%1").arg(selected),
+            QStringLiteral("cmdBack"),      QStringLiteral("Label61"),
+            QStringLiteral("lblCobrand"),   QStringLiteral("cmdNext"),
+        };
+        QStringList visited;
+        for (qsizetype step = 0; step < expected.size(); ++step) {
+            press(Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void answerKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Y") << int(Qt::Key_Y) << 0 << 0;
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << 1;
+        QTest::newRow("M") << int(Qt::Key_M) << 0 << 2;
+        QTest::newRow("1") << int(Qt::Key_1) << 0 << 0;
+        QTest::newRow("2") << int(Qt::Key_2) << 0 << 1;
+        QTest::newRow("3") << int(Qt::Key_3) << 0 << 2;
+        QTest::newRow("keypad 2") << int(Qt::Key_2) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("keypad 3") << int(Qt::Key_3) << int(Qt::KeypadModifier) << 2;
+    }
+    void answerKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, selected);
+        const auto keyboardModifiers = Qt::KeyboardModifiers::fromInt(modifiers);
+        // From the Next button and from the question text alike.
+        for (const QString &focus : {QStringLiteral("cmdNext"), QStringLiteral("txtQuestions")}) {
+            child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(selected == 0 ? 2 : 0))
+                ->setChecked(true);
+            child<QWidget>(focus)->setFocus();
+            press(Qt::Key(key), keyboardModifiers);
+            QCOMPARE(selectedOption(), selected);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        }
+        QCOMPARE(child<QRadioButton>(QStringLiteral("optAnswer_0"))->text(), QStringLiteral("Yes"));
+        QCOMPARE(child<QRadioButton>(QStringLiteral("optAnswer_2"))->text(),
+                 QStringLiteral("May Be"));
+        QCOMPARE(sheetLetters(m_state->test), expand(QStringLiteral("-54")));
+    }
+
+    void wholeTestFromTheKeyboard()
+    {
+        // Answer keys in turn, then Space on the focused Next or its access key Alt+N,
+        // with a detour back by Alt+B to change one answer.
+        const Qt::Key answerKeys[] = {Qt::Key_N, Qt::Key_M, Qt::Key_Y,
+                                      Qt::Key_2, Qt::Key_3, Qt::Key_1};
+        QString expected;
+        for (int position = 0; position < 54; ++position) {
+            press(answerKeys[position % 6]);
+            expected.append(QStringLiteral("NMYNMY").at(position % 6));
+            if (position % 2 == 0)
+                press(Qt::Key_Space);
+            else
+                pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext"));
+            if (position == 20) {
+                pressAccessKey(Qt::Key_B, QStringLiteral("cmdBack"));
+                QCOMPARE(counter(), QStringLiteral("Question No. 21 of 54"));
+                QCOMPARE(selectedOption(), 0);
+                press(Qt::Key_M);
+                expected.back() = u'M';
+                pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext"));
+            }
+        }
+        QCOMPARE(sheetLetters(m_state->test), expected);
+        QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdNext"));
+        press(Qt::Key_Space);
+        processDeletes();
+        QVERIFY(!m_wizard);
+        QCOMPARE(m_requests->finished.count(), 1);
+        QCOMPARE(m_requests->exits.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestQuestionWizard)
+#include "tst_questionwizard.moc"

@@ -1,0 +1,611 @@
+#include "app/program.h"
+#include "engine/programstate.h"
+#include "engine/resulttexts.h"
+#include "engine/twips.h"
+#include "widgets/richtextbox.h"
+#include "windows/framewindow.h"
+#include "windows/resultwindow.h"
+
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+using TypePatterns = QStringList; // per type: six letters for its bank questions in bank order
+using Percents = QList<int>;
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// A presentation order far from the bank order: position p shows bank question (23p + 7) mod 54.
+void setPresentationOrder(ProgramState &state)
+{
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.QuestionOrder[position] =
+            static_cast<qint16>((23 * position + 7) % QuestionCount);
+}
+
+QString oppositeOf(const QString &answer)
+{
+    return answer == AnswerYes ? AnswerNo.toString() : AnswerYes.toString();
+}
+
+// K answers a question as keyed, M with "May Be", O with the opposite of its key.
+QString answerFor(QChar letter, int bankIndex)
+{
+    const QString keyed = QuestionBank::keyedAnswer(bankIndex);
+    if (letter == u'K')
+        return keyed;
+    if (letter == u'M')
+        return AnswerMayBe.toString();
+    return oppositeOf(keyed);
+}
+
+void fillSheet(ProgramState &state, const TypePatterns &patterns)
+{
+    setPresentationOrder(state);
+    for (int position = 0; position < QuestionCount; ++position) {
+        const int question = state.test.QuestionOrder[position];
+        state.test.recordAnswer(position,
+                                answerFor(patterns[question / 6][question % 6], question));
+    }
+}
+
+// Pixel height of a bar at each percent chartPercent can give: 1995 twips scaled, then
+// rounded once to pixels.
+int barPixels(int percent)
+{
+    static const QHash<int, int> pixels{{0, 0},    {8, 11},   {17, 23},  {25, 33}, {33, 44},
+                                        {42, 56},  {50, 67},  {58, 77},  {67, 89}, {75, 100},
+                                        {83, 110}, {92, 122}, {100, 133}};
+    return pixels.value(percent, -1);
+}
+
+const QStringList &typeNames()
+{
+    static const QStringList names{
+        QStringLiteral("The Perfectionist"), QStringLiteral("The Helper"),
+        QStringLiteral("The Performer"),     QStringLiteral("The Romantic"),
+        QStringLiteral("The Observer"),      QStringLiteral("The Trooper"),
+        QStringLiteral("The Epicure"),       QStringLiteral("The Protector"),
+        QStringLiteral("The Mediator")};
+    return names;
+}
+
+// One stretch of the report in one style.
+struct Run
+{
+    bool bold = false;
+    QColor colour;
+    QString text;
+    bool operator==(const Run &) const = default;
+};
+
+QDebug operator<<(QDebug debug, const Run &run)
+{
+    return debug << run.bold << run.colour.name() << run.text.left(40);
+}
+
+// The report's runs as the box holds them; a line end belongs to the run it ends.
+QList<Run> runsOf(const RichTextBox &box)
+{
+    QList<Run> runs;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        if (block != box.document()->begin())
+            runs.last().text += Crlf;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            const Run run{format.fontWeight() > QFont::Normal, format.foreground().color(),
+                          fragment.fragment().text()};
+            if (!runs.isEmpty() && runs.last().bold == run.bold && runs.last().colour == run.colour)
+                runs.last().text += run.text;
+            else
+                runs.append(run);
+        }
+    }
+    return runs;
+}
+
+QList<Run> expectedRuns(const ProgramState &state, const QString &dominant, const QString &wing,
+                        const QStringList &balancedNames)
+{
+    const QColor cyan(0, 128, 128);
+    const QColor black(0, 0, 0);
+    const QColor darkBlue(0, 0, 128);
+    const TypeCatalogue &catalogue = state.catalogue;
+    QList<Run> runs{
+        {true, cyan, QStringLiteral("Your Personality Type is ") + dominant + Crlf},
+        {false, black, catalogue.descriptionOf(dominant) + Crlf + Crlf},
+        {true, cyan, QStringLiteral("Your Wing is ") + wing + Crlf + Crlf},
+        {true, darkBlue, wingExplanation() + Crlf + Crlf},
+    };
+    if (balancedNames.isEmpty()) {
+        runs.append({false, black, catalogue.descriptionOf(wing) + Crlf + Crlf});
+    } else {
+        for (const QString &name : balancedNames) {
+            runs.append({true, cyan, name + Crlf + Crlf});
+            runs.append({false, black, catalogue.descriptionOf(name) + Crlf + Crlf});
+        }
+    }
+    runs.append({true, cyan, QStringLiteral("Questions-Answers") + Crlf + Crlf});
+    for (int position = 0; position < QuestionCount; ++position) {
+        runs.append(
+            {true, black, QuestionBank::questionText(state.test.QuestionOrder[position]) + Crlf});
+        runs.append({false, black, state.test.AnswerSheet[position] + Crlf + Crlf});
+    }
+    return runs;
+}
+
+QString joined(const QList<Run> &runs)
+{
+    QString text;
+    for (const Run &run : runs)
+        text += run.text;
+    return text;
+}
+
+template <typename T> T *child(QWidget *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qWarning("no child %s", qPrintable(name));
+    return found;
+}
+
+// The program's hand-over of an answered sheet: scored and shown in the real frame.
+class HandedOver
+{
+public:
+    explicit HandedOver(const ProgramState &answered) : m_program([](int) {})
+    {
+        m_program.state().test = answered.test;
+        m_program.showResult();
+    }
+    ~HandedOver()
+    {
+        if (m_program.frame())
+            m_program.frame()->close();
+    }
+    const ProgramState &state() const { return m_program.state(); }
+    ResultWindow *result() const { return m_program.resultWindow(); }
+    FrameWindow *frame() const { return m_program.frame(); }
+
+private:
+    mutable Program m_program;
+};
+
+} // namespace
+
+class TestResultWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        QVERIFY2(visibleTopLevelWindows().isEmpty(),
+                 qPrintable(visibleTopLevelWindows().join(QStringLiteral(", "))));
+        disposeTopLevelWindows();
+    }
+
+    void designLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips"); // width -1: an auto label, sized to its caption
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+
+        const auto autoLabel = [](const char *name, int left, int top, const QString &caption) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, -1, -1) << caption
+                                << QColor();
+        };
+        const auto filled = [](const char *name, QRect twips, QColor colour) {
+            QTest::newRow(name) << QString::fromLatin1(name) << twips << QString() << colour;
+        };
+        autoLabel("Label1", 120, 90, QStringLiteral("Rizuvizur Test Reults"));
+        const int barLefts[] = {480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470};
+        const int typeLabelLefts[] = {480, 1320, 2190, 3090, 3960, 4800, 5700, 6600, 7500};
+        const QColor colours[] = {{255, 0, 0},     {255, 128, 0}, {255, 255, 0},
+                                  {0, 128, 0},     {0, 0, 255},   {68, 51, 164},
+                                  {154, 100, 236}, {0, 255, 255}, {255, 0, 255}};
+        const int squareTops[] = {420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420};
+        const int nameTops[] = {450, 810, 1200, 1575, 1950, 2295, 2685, 3045, 3450};
+        const char *squares[] = {"Shape1", "Shape9", "Shape8", "Shape7", "Shape6",
+                                 "Shape5", "Shape4", "Shape3", "Shape2"};
+        for (int index = 0; index < 9; ++index) {
+            const QByteArray bar = "lblCurve_" + QByteArray::number(index);
+            filled(bar.constData(), QRect(barLefts[index], 1650, 345, 1995), colours[index]);
+            const QByteArray typeLabel = "Label" + QByteArray::number(11 + index);
+            autoLabel(typeLabel.constData(), typeLabelLefts[index], 3750,
+                      QStringLiteral("Type %1").arg(index + 1));
+            filled(squares[index], QRect(8520, squareTops[index], 255, 255), colours[index]);
+            const QByteArray nameLabel = "Label" + QByteArray::number(2 + index);
+            autoLabel(nameLabel.constData(), 8880, nameTops[index], typeNames()[index]);
+        }
+        filled("Line1", QRect(120, 3660, 8130, 30), QColor()); // 2 pixels high
+        autoLabel("lblPersonality", 180, 7110, QStringLiteral("Label11"));
+        QTest::newRow("lblPersonalityDesc")
+            << QStringLiteral("lblPersonalityDesc") << QRect(180, 7380, 8730, 1335)
+            << QStringLiteral("Label20") << QColor();
+        autoLabel("lblWing", 180, 8820, QStringLiteral("Label11"));
+        autoLabel("lblWingDesc", 180, 9090, QStringLiteral("Label20"));
+        autoLabel("lblReviewCaption", 180, 9390, QStringLiteral("Review Your Answer"));
+        filled("RTB", QRect(120, 3960, 10275, 2085), QColor());
+    }
+
+    void designLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+
+        ResultWindow window;
+        QWidget *control = child<QWidget>(&window, name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), window.widget());
+        if (twips.width() < 0) {
+            QCOMPARE(control->pos(), Twips::rect(twips.left(), twips.top(), 0, 0).topLeft());
+        } else {
+            QCOMPARE(control->geometry(),
+                     Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
+        }
+        if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty()) {
+            QCOMPARE(label->text(), caption);
+            QCOMPARE(label->accessibleName(), caption);
+            // An auto label shows its whole caption.
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+        if (colour.isValid()) {
+            QVERIFY(control->autoFillBackground());
+            QCOMPARE(control->palette().color(QPalette::Window), colour);
+        }
+    }
+
+    void windowDesign()
+    {
+        ResultWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("frmResult"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.90"));
+        QCOMPARE(window.widget()->size(), Twips::size(10545, 6435));
+        QCOMPARE(window.widget()->font().pointSizeF(), 8.25);
+        QVERIFY(!window.widget()->font().bold());
+        const QFont title = child<QLabel>(&window, QStringLiteral("Label1"))->font();
+        QCOMPARE(title.pointSizeF(), 9.75);
+        QVERIFY(title.bold());
+        QVERIFY(child<QLabel>(&window, QStringLiteral("lblPersonality"))->font().bold());
+        // Point size and weight of the other labels; every label is in the form's family.
+        const struct
+        {
+            const char *name;
+            qreal points;
+            bool bold;
+        } fonts[] = {{"lblReviewCaption", 9.75, true},
+                     {"lblWing", 8.25, true},
+                     {"lblPersonalityDesc", 8.25, false},
+                     {"lblWingDesc", 8.25, false},
+                     {"Label11", 8.25, false},
+                     {"Label10", 8.25, false}};
+        for (const auto &expected : fonts) {
+            const QFont font = child<QLabel>(&window, QString::fromLatin1(expected.name))->font();
+            QCOMPARE(font.families().value(0), QStringLiteral("Verdana"));
+            QCOMPARE(font.pointSizeF(), expected.points);
+            QCOMPARE(font.bold(), expected.bold);
+        }
+        QCOMPARE(window.reportBox()->font().pointSizeF(), 8.25);
+
+        // The result cannot be closed, minimised or maximised on its own.
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window.systemMenu());
+
+        QVERIFY(window.reportBox()->isReadOnly());
+        QCOMPARE(window.reportBox()->accessibleName(), QStringLiteral("Result report"));
+        QVERIFY(window.reportBox()->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+        // Whatever lies below the report box's top is covered by it or cut off by the
+        // window's lower edge.
+        QWidget *client = window.widget();
+        const QRect report = window.reportBox()->geometry();
+        for (const char *name : {"lblPersonality", "lblPersonalityDesc", "lblWing", "lblWingDesc",
+                                 "lblReviewCaption"}) {
+            const QRect label = child<QLabel>(&window, QString::fromLatin1(name))->geometry();
+            QVERIFY2(label.top() >= report.top(), name);
+            QVERIFY2(label.top() >= client->height() || report.contains(label.topLeft()), name);
+        }
+        QCOMPARE(window.reviewRows().size(), 1);
+        QCOMPARE(window.reviewRows().first().question, QStringLiteral("Questions"));
+        QCOMPARE(window.reviewRows().first().answer, QStringLiteral("Ans"));
+    }
+
+    void presentResult_data()
+    {
+        QTest::addColumn<TypePatterns>("patterns");
+        QTest::addColumn<QString>("dominant");
+        QTest::addColumn<QString>("wing");
+        QTest::addColumn<QStringList>("balancedNames");
+        QTest::addColumn<Percents>("percents");
+
+        const auto same = [](const char *pattern) {
+            return TypePatterns(9, QString::fromLatin1(pattern));
+        };
+        const auto patterns = [](std::initializer_list<const char *> perType) {
+            TypePatterns list;
+            for (const char *pattern : perType)
+                list << QString::fromLatin1(pattern);
+            return list;
+        };
+        const QString balanced = QStringLiteral("Balanced");
+        const QStringList mediatorNeighbours{QStringLiteral("The Protector"),
+                                             QStringLiteral("The Perfectionist")};
+
+        QTest::newRow("all keyed") << same("KKKKKK") << QStringLiteral("The Mediator") << balanced
+                                   << mediatorNeighbours << Percents(9, 100);
+        QTest::newRow("all May Be") << same("MMMMMM") << QStringLiteral("The Mediator") << balanced
+                                    << mediatorNeighbours << Percents(9, 50);
+        QTest::newRow("all opposite") << same("OOOOOO") << QStringLiteral("The Mediator")
+                                      << balanced << mediatorNeighbours << Percents(9, 0);
+        // Neighbours 4.5 and 4 both round to 4.
+        QTest::newRow("balanced, dominant 5")
+            << patterns({"KOOOOO", "KOOOOO", "KOOOOO", "KKKKMO", "KKKKKK", "KKKKOO", "KOOOOO",
+                         "KOOOOO", "KOOOOO"})
+            << QStringLiteral("The Observer") << balanced
+            << QStringList{QStringLiteral("The Romantic"), QStringLiteral("The Trooper")}
+            << Percents{17, 17, 17, 75, 100, 67, 17, 17, 17};
+        QTest::newRow("not balanced, dominant 4")
+            << patterns({"KOOOOO", "KKOOOO", "KKKOOO", "KKKKKK", "MOOOOO", "KKOOOO", "OOOOOO",
+                         "KOOOOO", "OOOOOO"})
+            << QStringLiteral("The Romantic") << QStringLiteral("The Performer") << QStringList()
+            << Percents{17, 33, 50, 100, 8, 33, 0, 17, 0};
+        // 5.5 does not reach the rounded 6 of type 1, but as a neighbour it rounds to 6.
+        QTest::newRow("dominant 1, wing 9")
+            << patterns({"KKKKKK", "KKOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO",
+                         "OOOOOO", "KKKKKM"})
+            << QStringLiteral("The Perfectionist") << QStringLiteral("The Mediator")
+            << QStringList() << Percents{100, 33, 0, 0, 0, 0, 0, 0, 92};
+        QTest::newRow("dominant 1, balanced")
+            << patterns({"KKKKKK", "KKOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO",
+                         "OOOOOO", "KKOOOO"})
+            << QStringLiteral("The Perfectionist") << balanced
+            << QStringList{QStringLiteral("The Mediator"), QStringLiteral("The Helper")}
+            << Percents{100, 33, 0, 0, 0, 0, 0, 0, 33};
+        QTest::newRow("dominant 9, wing 1")
+            << patterns({"KKKOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO",
+                         "KKMOOO", "KKKKKK"})
+            << QStringLiteral("The Mediator") << QStringLiteral("The Perfectionist")
+            << QStringList() << Percents{50, 0, 0, 0, 0, 0, 0, 42, 100};
+    }
+
+    void presentResult()
+    {
+        QFETCH(TypePatterns, patterns);
+        QFETCH(QString, dominant);
+        QFETCH(QString, wing);
+        QFETCH(QStringList, balancedNames);
+        QFETCH(Percents, percents);
+
+        ProgramState state;
+        fillSheet(state, patterns);
+        scoreAnswers(state);
+        ResultWindow window;
+        window.presentResult(state);
+
+        // Captions.
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblPersonality"))->text(),
+                 QStringLiteral("Your personality type is ") + dominant);
+        QCOMPARE(window.personalityDescription(), state.catalogue.descriptionOf(dominant));
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblPersonalityDesc"))->text(),
+                 state.catalogue.descriptionOf(dominant));
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblWing"))->text(),
+                 QStringLiteral("Your Wing is ") + wing);
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblWingDesc"))->text(), QString());
+
+        // Bars: heights from the percents, every bottom on the base line.
+        const int baseLine = Twips::toPixels(3645);
+        for (int index = 0; index < 9; ++index) {
+            const QLabel *bar = child<QLabel>(&window, QStringLiteral("lblCurve_%1").arg(index));
+            const int expected = barPixels(percents[index]);
+            QCOMPARE(bar->height(), expected);
+            QCOMPARE(bar->y(), baseLine - expected);
+            QCOMPARE(bar->width(), Twips::toPixels(345));
+            QVERIFY(bar->isVisibleTo(&window));
+            const QString name = QStringLiteral("Type %1, %2: %3 %")
+                                     .arg(index + 1)
+                                     .arg(typeNames()[index])
+                                     .arg(percents[index]);
+            QCOMPARE(bar->accessibleName(), name);
+            QVERIFY(bar->accessibleDescription().contains(name));
+            // The name reaches assistive technology, also for a bar of height 0.
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(const_cast<QLabel *>(bar));
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            // The type label, the legend square and the name show whatever the bar's height.
+            for (const QString &partner :
+                 {QStringLiteral("Label%1").arg(11 + index),
+                  QStringLiteral("Label%1").arg(2 + index),
+                  QStringLiteral("Shape%1").arg(index == 0 ? 1 : 10 - index)}) {
+                const QWidget *shown = child<QWidget>(&window, partner);
+                QVERIFY2(shown && shown->isVisibleTo(&window), qPrintable(partner));
+            }
+        }
+
+        // Review list: 54 rows in presentation order, rows 1000 apart, answers 500 below.
+        const QList<ResultWindow::ReviewRow> &rows = window.reviewRows();
+        QCOMPARE(rows.size(), 54);
+        for (int position = 0; position < QuestionCount; ++position) {
+            const ResultWindow::ReviewRow &row = rows[position];
+            QCOMPARE(row.question, QuestionBank::questionText(state.test.QuestionOrder[position]));
+            QCOMPARE(row.answer, state.test.AnswerSheet[position]);
+            QCOMPARE(row.questionTop, position == 0 ? 9750 : 10050 + 1000 * (position - 1) + 500);
+            QCOMPARE(row.answerTop, 10050 + 1000 * position);
+            QVERIFY(row.visible);
+        }
+        QCOMPARE(rows.last().answerTop, 63050);
+
+        // Report: text and runs.
+        const QList<Run> expected = expectedRuns(state, dominant, wing, balancedNames);
+        QCOMPARE(window.reportBox()->plainTextCrlf(), joined(expected));
+        QCOMPARE(runsOf(*window.reportBox()), expected);
+
+        // Height: the report box's height + 4000 twips.
+        QCOMPARE(window.reportBox()->height(), Twips::toPixels(2085));
+        QCOMPARE(window.height(), Twips::toPixels(2085 + 4000));
+    }
+
+    // Presenting again (a window reused) shows one report and bars scaled from their full
+    // height, not from the previous result's.
+    void presentTwiceShowsOneResult()
+    {
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("MMMMMM")));
+        scoreAnswers(state);
+        ResultWindow window;
+        window.presentResult(state);
+        const QString report = window.reportBox()->plainTextCrlf();
+        window.presentResult(state);
+        QCOMPARE(window.reportBox()->plainTextCrlf(), report);
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblCurve_0"))->height(), barPixels(50));
+        QCOMPARE(window.reviewRows().size(), 54);
+    }
+
+    void applyFrameHeight_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("reportResized");
+        QTest::newRow("maximised frame") << 629 << true;
+        QTest::newRow("restored frame") << 480 << true;
+        QTest::newRow("too low for the report") << 150 << false;
+    }
+
+    void applyFrameHeight()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(bool, reportResized);
+
+        ResultWindow window;
+        const int width = window.width();
+        const int designReport = window.reportBox()->height();
+        window.applyFrameHeight(windowHeight);
+        QCOMPARE(window.height(), windowHeight);
+        QCOMPARE(window.width(), width);
+        const int clientTwips = Twips::fromPixels(window.contentsRect().height());
+        const int expectedReport =
+            reportResized ? Twips::toPixels(clientTwips - 3960 - 500) : designReport;
+        QCOMPARE(window.reportBox()->height(), expectedReport);
+        QCOMPARE(window.reportBox()->y(), Twips::toPixels(3960));
+    }
+
+    // A negative window height is skipped; the report box still follows the window's
+    // present height.
+    void negativeFrameHeightIsSkipped()
+    {
+        ResultWindow window;
+        const QSize before = window.size();
+        window.applyFrameHeight(-40);
+        QCOMPARE(window.size(), before);
+        const int clientTwips = Twips::fromPixels(window.contentsRect().height());
+        QCOMPARE(window.reportBox()->height(), Twips::toPixels(clientTwips - 3960 - 500));
+    }
+
+    void displayResult()
+    {
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("KKKOOO")));
+        HandedOver shown(state);
+        ResultWindow *result = shown.result();
+        QVERIFY(result->isVisible());
+        QCOMPARE(result->pos(), QPoint(0, 0));
+        // Inside the area the window gains its title bar and borders around the designed
+        // client width.
+        QCOMPARE(result->widget()->width(), Twips::toPixels(10545));
+        QCOMPARE(shown.frame()->documentArea()->subWindowList(), QList<QMdiSubWindow *>{result});
+        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
+
+        // The frame's layout, once maximised, gave the report box its height: it ends 500
+        // twips above the window's client area.
+        RichTextBox *report = result->reportBox();
+        QTRY_VERIFY(report->height() > Twips::toPixels(2085));
+        const int clientTwips = Twips::fromPixels(result->contentsRect().height());
+        QCOMPARE(report->height(), Twips::toPixels(clientTwips - 3960 - 500));
+
+        // Scored once, and the report starts at its top with the caret at the start.
+        QCOMPARE(shown.state().result.TypeTally[0], 3.0);
+        QCOMPARE(report->textCursor().position(), 0);
+        QCOMPARE(report->verticalScrollBar()->value(), 0);
+        QVERIFY(report->verticalScrollBar()->maximum() > 0);
+        QVERIFY(report->plainTextCrlf().startsWith(
+            QStringLiteral("Your Personality Type is The Mediator\r\n")));
+    }
+
+    // An answer changed with Back before the end counts with the value recorded last.
+    void lastRecordedAnswerCounts()
+    {
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("OOOOOO")));
+        int romantic = 0;
+        while (state.test.QuestionOrder[romantic] / 6 != 3)
+            ++romantic;
+        const int question = state.test.QuestionOrder[romantic];
+        state.test.recordAnswer(romantic, QuestionBank::keyedAnswer(question));
+        state.test.recordAnswer(romantic, AnswerMayBe.toString());
+
+        HandedOver shown(state);
+        ResultWindow *result = shown.result();
+        // With 1 point The Romantic would lead; half a point rounds to 0 and leaves it to 9.
+        QCOMPARE(child<QLabel>(result, QStringLiteral("lblPersonality"))->text(),
+                 QStringLiteral("Your personality type is The Mediator"));
+        QCOMPARE(child<QLabel>(result, QStringLiteral("lblCurve_3"))->height(), barPixels(8));
+        QCOMPARE(result->reviewRows()[romantic].answer, QStringLiteral("May Be"));
+        QVERIFY(result->reportBox()->plainTextCrlf().contains(QuestionBank::questionText(question) +
+                                                              QStringLiteral("\r\nMay Be\r\n")));
+    }
+
+    // The report box is hooked from the window's creation: a click on a web address in it
+    // opens the address, until the window closes.
+    void reportOpensLinks()
+    {
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("KOMKOM")));
+        HandedOver shown(state);
+        RichTextBox *report = shown.result()->reportBox();
+        QVERIFY(!report->toPlainText().contains(QStringLiteral("www.")));
+
+        report->setSelectionStart(0);
+        report->setInsertionStyle(false, Black);
+        report->insertText(QStringLiteral("See www.orvane.example for more\r\n"));
+        const int addressStart = int(report->toPlainText().indexOf(QStringLiteral("www.")));
+        report->setSelectionStart(addressStart + 3);
+        const QPoint onAddress = report->cursorRect().center();
+
+        UrlCatcher catcher;
+        QTest::mouseClick(report->viewport(), Qt::LeftButton, {}, onAddress);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.orvane.example"))});
+
+        QPointer<ResultWindow> result = shown.result();
+        QPointer<RichTextBox> box = report;
+        result->close();
+        QVERIFY(box); // deleted only once control returns to the event loop
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onAddress);
+        QCOMPARE(catcher.urls.size(), 1);
+        QTRY_VERIFY(!result);
+    }
+};
+
+QTEST_MAIN(TestResultWindow)
+#include "tst_resultwindow.moc"
