@@ -13,6 +13,7 @@
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -174,6 +175,8 @@ private Q_SLOTS:
     void closingPaths_data();
     void closingPaths();
     void endProgramRunsOnce();
+    void commandsWaitWhileTheSaveDialogIsOpen_data();
+    void commandsWaitWhileTheSaveDialogIsOpen();
     void modalWindowsBringReportToTop_data();
     void modalWindowsBringReportToTop();
     void switchingApplicationsKeepsReport();
@@ -589,6 +592,67 @@ void FrameTest::closingPaths()
     QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
     // The next result comes in a fresh frame and window.
     QVERIFY(!run.program.resultWindow());
+}
+
+void FrameTest::commandsWaitWhileTheSaveDialogIsOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    // Pressed the way an accessibility client does: straight on the control, past the
+    // dialog's modality.
+    QTest::newRow("Start Again button") << "cmdStart";
+    QTest::newRow("File > Start Again") << "mnuStart";
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("Save button") << "cmdSave";
+    QTest::newRow("Help > About") << "mnuAbout";
+    QTest::newRow("close") << "";
+}
+
+void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
+{
+    QFETCH(QString, name);
+    Run run;
+    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QPointer<QWidget> document;
+    bool dialogSurvived = false;
+    bool realDialog = false;
+    {
+        ModalCloser onDocument([&](QWidget *dialog) {
+            document = dialog;
+            ModalCloser onFileDialog([&](QWidget *fileDialog) {
+                realDialog = qobject_cast<QFileDialog *>(fileDialog);
+                QPointer<QWidget> open(fileDialog);
+                if (name.isEmpty())
+                    frame->close();
+                else if (auto *button = frame->findChild<QAbstractButton *>(name))
+                    button->click();
+                else
+                    frame->findChild<QAction *>(name)->trigger();
+                run.program.startAgain();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                dialogSurvived = open && document && frame && frame->isVisible();
+                if (open)
+                    open->close();
+            });
+            auto *save = dialog->findChild<QAbstractButton *>(QStringLiteral("cmdSave"));
+            QVERIFY(save);
+            save->click();
+            if (document)
+                document->close();
+        });
+        frame->findChild<QAbstractButton *>(QStringLiteral("cmdSave"))->click();
+    }
+    QVERIFY(realDialog);
+    QVERIFY2(dialogSurvived, "the dialog and the windows under it stayed while it was open");
+    QVERIFY(!run.program.hasEnded());
+    QVERIFY(run.quits.isEmpty());
+    QVERIFY(!run.program.welcomeWindow());
+    QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMDI"_s});
+    // Once the dialog is closed the frame's commands work again.
+    frame->findChild<QAbstractButton *>(QStringLiteral("cmdStart"))->click();
+    QVERIFY(run.program.welcomeWindow());
+    run.program.endProgram();
 }
 
 void FrameTest::endProgramRunsOnce()
