@@ -5,17 +5,36 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
+void writeRun(RichTextSink &box, bool bold, Rgb colour, const QString &text)
+{
+    box.setInsertionStyle(bold, colour);
+    box.insertText(text);
+}
+
+// A run followed by one line end, or by an empty line.
+void writeLine(RichTextSink &box, bool bold, Rgb colour, const QString &text)
+{
+    writeRun(box, bold, colour, text + LineEnd);
+}
+
+void writeParagraph(RichTextSink &box, bool bold, Rgb colour, const QString &text)
+{
+    writeRun(box, bold, colour, text + LineEnd + LineEnd);
+}
 
 bool isBalanced(const TestResult &result)
 {
     return result.WingName == WingBalanced;
 }
 
-void writeRun(RichTextSink &box, bool bold, Rgb colour, const QString &text)
+// Both texts end the same way: every question in presentation order with its answer.
+void writeQuestionsAndAnswers(const ProgramState &state, RichTextSink &box)
 {
-    box.setInsertionStyle(bold, colour);
-    box.insertText(text);
+    writeParagraph(box, true, HeadingCyan, QStringLiteral("Questions-Answers"));
+    for (int position = 0; position < QuestionCount; ++position) {
+        writeLine(box, true, Black, state.test.questionAt(position));
+        writeParagraph(box, false, Black, state.test.answerAt(position));
+    }
 }
 
 } // namespace
@@ -34,23 +53,35 @@ ResultCaptionTexts resultCaptions(const ProgramState &state)
 void writeResultReport(const ProgramState &state, RichTextSink &box)
 {
     const TestResult &result = state.result;
-    writeRun(box, true, HeadingCyan,
-             QStringLiteral("Your Personality Type is ") + result.DominantType + Crlf);
-    writeRun(box, false, Black, state.catalogue.descriptionOf(result.DominantType) + Crlf + Crlf);
-    writeRun(box, true, HeadingCyan,
-             QStringLiteral("Your Wing is ") + result.WingName + Crlf + Crlf);
-    writeRun(box, true, DarkBlue, wingExplanation() + Crlf + Crlf);
+    writeLine(box, true, HeadingCyan,
+              QStringLiteral("Your Personality Type is ") + result.DominantType);
+    writeParagraph(box, false, Black, state.catalogue.descriptionOf(result.DominantType));
+    writeParagraph(box, true, HeadingCyan, QStringLiteral("Your Wing is ") + result.WingName);
+    writeParagraph(box, true, DarkBlue, wingExplanation());
     if (isBalanced(result)) {
-        writeRun(box, true, HeadingCyan, result.BalancedLeftName + Crlf + Crlf);
-        writeRun(box, false, Black, result.BalancedLeftDescription + Crlf + Crlf);
-        writeRun(box, true, HeadingCyan, result.BalancedRightName + Crlf + Crlf);
-        writeRun(box, false, Black, result.BalancedRightDescription + Crlf + Crlf);
+        writeParagraph(box, true, HeadingCyan, result.BalancedLeftName);
+        writeParagraph(box, false, Black, result.BalancedLeftDescription);
+        writeParagraph(box, true, HeadingCyan, result.BalancedRightName);
+        writeParagraph(box, false, Black, result.BalancedRightDescription);
     } else {
-        writeRun(box, false, Black, result.WingDescription + Crlf + Crlf);
+        writeParagraph(box, false, Black, result.WingDescription);
     }
-    writeRun(box, true, HeadingCyan, QStringLiteral("Questions-Answers") + Crlf + Crlf);
-    for (int position = 0; position < QuestionCount; ++position) {
-        writeRun(box, true, Black, state.test.questionAt(position) + Crlf);
-        writeRun(box, false, Black, state.test.answerAt(position) + Crlf + Crlf);
-    }
+    writeQuestionsAndAnswers(state, box);
+}
+
+void composeResultDocument(const ProgramState &state, const QString &personalityDescription,
+                           RichTextSink &box)
+{
+    const TestResult &result = state.result;
+    writeRun(box, true, HeadingCyan, QStringLiteral("Personality Type: "));
+    writeParagraph(box, false, Black, result.DominantType);
+    writeParagraph(box, false, Black, personalityDescription);
+    writeRun(box, true, HeadingCyan, QStringLiteral("Wing Name: "));
+    writeParagraph(box, false, Black, result.WingName);
+    writeParagraph(box, true, DarkBlue, wingExplanation());
+    writeRun(box, true, HeadingCyan, QStringLiteral("Wind Description: "));
+    // A balanced result keeps the wing description of an earlier test in the same run,
+    // so the wing name decides whether there is a description to show.
+    writeParagraph(box, false, Black, isBalanced(result) ? QString() : result.WingDescription);
+    writeQuestionsAndAnswers(state, box);
 }

@@ -16,5 +16,11 @@ struct ResultCaptionTexts
 
 ResultCaptionTexts resultCaptions(const ProgramState &state);
 
-// Writes the formatted result report at the sink's caret, run by run.
+// Writes the formatted result report of the result window at the sink's caret, run by run.
 void writeResultReport(const ProgramState &state, RichTextSink &box);
+
+// Writes the result document at the sink's caret, run by run: the dominant type with
+// the given description (the result window's description caption), the wing with its
+// explanation and description, then every question with its answer in presentation order.
+void composeResultDocument(const ProgramState &state, const QString &personalityDescription,
+                           RichTextSink &box);

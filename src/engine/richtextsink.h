@@ -15,8 +15,12 @@ inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb DarkBlue{0, 0, 128};
 inline constexpr Rgb HeadingCyan{0, 128, 128};
 
+// The line end of every text the program writes and reads back: the report, the
+// result document and the files saved from it.
+inline const QString LineEnd = QStringLiteral("\r\n");
+
 // Where formatted text is written run by run: set the style, then insert at the caret.
-// Line ends in inserted text are CRLF.
+// Line ends in inserted text are LineEnd.
 class RichTextSink
 {
 public:

@@ -16,13 +16,11 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 // Every line end (CRLF, or a lone CR or LF) as the one break Qt turns into a new block.
 QString withBlockBreaks(const QString &text)
 {
     QString normalised = text;
-    normalised.replace(Crlf, QStringLiteral("\n"));
+    normalised.replace(LineEnd, QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return normalised;
 }
@@ -119,8 +117,8 @@ QString RichTextBox::plainTextCrlf() const
 {
     QStringList lines;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        lines.append(block.text().replace(QChar::LineSeparator, Crlf));
-    return lines.join(Crlf);
+        lines.append(block.text().replace(QChar::LineSeparator, LineEnd));
+    return lines.join(LineEnd);
 }
 
 void RichTextBox::printAll(QPrinter *printer) const

@@ -1,6 +1,6 @@
 #include "windows/resultdocumentwindow.h"
 
-#include "engine/resultdocument.h"
+#include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "output/printhandover.h"
 #include "output/resultfile.h"

@@ -62,27 +62,20 @@ struct TypeLayout
     int squareTop;
     const char *nameLabel;
     int nameTop;
-    const char16_t *name;
 };
 
 const std::array<TypeLayout, TypeCount> &typeLayouts()
 {
     static const std::array<TypeLayout, TypeCount> layouts{{
-        {480, QColor(255, 0, 0), "Label11", 480, "Shape1", 420, "Label2", 450,
-         u"The Perfectionist"},
-        {1350, QColor(255, 128, 0), "Label12", 1320, "Shape9", 795, "Label3", 810, u"The Helper"},
-        {2220, QColor(255, 255, 0), "Label13", 2190, "Shape8", 1170, "Label4", 1200,
-         u"The Performer"},
-        {3090, QColor(0, 128, 0), "Label14", 3090, "Shape7", 1545, "Label5", 1575, u"The Romantic"},
-        {3960, QColor(0, 0, 255), "Label15", 3960, "Shape6", 1920, "Label6", 1950, u"The Observer"},
-        {4830, QColor(68, 51, 164), "Label16", 4800, "Shape5", 2295, "Label7", 2295,
-         u"The Trooper"},
-        {5700, QColor(154, 100, 236), "Label17", 5700, "Shape4", 2670, "Label8", 2685,
-         u"The Epicure"},
-        {6600, QColor(0, 255, 255), "Label18", 6600, "Shape3", 3045, "Label9", 3045,
-         u"The Protector"},
-        {7470, QColor(255, 0, 255), "Label19", 7500, "Shape2", 3420, "Label10", 3450,
-         u"The Mediator"},
+        {480, QColor(255, 0, 0), "Label11", 480, "Shape1", 420, "Label2", 450},
+        {1350, QColor(255, 128, 0), "Label12", 1320, "Shape9", 795, "Label3", 810},
+        {2220, QColor(255, 255, 0), "Label13", 2190, "Shape8", 1170, "Label4", 1200},
+        {3090, QColor(0, 128, 0), "Label14", 3090, "Shape7", 1545, "Label5", 1575},
+        {3960, QColor(0, 0, 255), "Label15", 3960, "Shape6", 1920, "Label6", 1950},
+        {4830, QColor(68, 51, 164), "Label16", 4800, "Shape5", 2295, "Label7", 2295},
+        {5700, QColor(154, 100, 236), "Label17", 5700, "Shape4", 2670, "Label8", 2685},
+        {6600, QColor(0, 255, 255), "Label18", 6600, "Shape3", 3045, "Label9", 3045},
+        {7470, QColor(255, 0, 255), "Label19", 7500, "Shape2", 3420, "Label10", 3450},
     }};
     return layouts;
 }
@@ -193,7 +186,7 @@ void ResultWindow::buildTitleAndChart(QWidget *client)
         bar->setObjectName(QStringLiteral("lblCurve_%1").arg(index));
         bar->setGeometry(Twips::rect(layout.barLeft, BarFullTop, BarWidth, BarFullHeight));
         FormStyle::paintBackground(bar, layout.colour);
-        describeBar(bar, index + 1, QString::fromUtf16(layout.name), QString());
+        describeBar(bar, index + 1, TypeCatalogue().typeName(index), QString());
         m_bars[index] = bar;
 
         autoLabel(client, QString::fromLatin1(layout.typeLabel), typeCaption(index + 1),
@@ -212,14 +205,16 @@ void ResultWindow::buildTitleAndChart(QWidget *client)
 
 void ResultWindow::buildLegend(QWidget *client)
 {
-    for (const TypeLayout &layout : typeLayouts()) {
+    const TypeCatalogue catalogue;
+    for (int index = 0; index < TypeCount; ++index) {
+        const TypeLayout &layout = typeLayouts()[index];
         auto *square = new QFrame(client);
         square->setObjectName(QString::fromLatin1(layout.square));
         square->setGeometry(
             Twips::rect(LegendSquareLeft, layout.squareTop, LegendSquareSide, LegendSquareSide));
         FormStyle::paintBackground(square, layout.colour);
 
-        autoLabel(client, QString::fromLatin1(layout.nameLabel), QString::fromUtf16(layout.name),
+        autoLabel(client, QString::fromLatin1(layout.nameLabel), catalogue.typeName(index),
                   LegendNameLeft, layout.nameTop, FormStyle::font(FormFontSize));
     }
 }
@@ -306,7 +301,7 @@ void ResultWindow::showBars(const ProgramState &state)
         QLabel *bar = m_bars[index];
         bar->setGeometry(bar->x(), Twips::toPixels(BarBaseLine) - heightPixels, bar->width(),
                          heightPixels);
-        describeBar(bar, index + 1, QString::fromUtf16(typeLayouts()[index].name),
+        describeBar(bar, index + 1, TypeCatalogue().typeName(index),
                     QStringLiteral(": %1 %").arg(percent));
         bar->setVisible(true);
     }

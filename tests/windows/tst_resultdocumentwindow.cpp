@@ -1,6 +1,6 @@
 #include "scoredresult.h"
 
-#include "engine/resultdocument.h"
+#include "engine/resulttexts.h"
 #include "engine/richtextsink.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
