@@ -1,5 +1,6 @@
 #include "app/noimagepluginstyle.h"
 #include "app/program.h"
+#include "engine/appidentity.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     // spares each menu bar a question to the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(programFileName());
+    QCoreApplication::setOrganizationName(programFileName());
+    QCoreApplication::setApplicationVersion(programVersion());
     QApplication::setStyle(new NoImagePluginStyle);
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));

@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "app/updatereminder.h"
+#include "engine/appidentity.h"
+#include "engine/settingsstore.h"
 #include "windows/aboutbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 
 Program::Program(Quit quit) : m_quit(std::move(quit))
@@ -61,7 +62,7 @@ bool Program::takeInstanceLock()
 
 void Program::showAlreadyRunning()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("RO Dezizoviz Izuvaded"),
+    QMessageBox box(QMessageBox::Information, programName(),
                     QStringLiteral("Application is already running"), QMessageBox::Ok);
     box.exec();
 }
@@ -228,6 +229,5 @@ void Program::closeOpenWindows(QWidget *closing)
 
 void Program::syncSettings()
 {
-    const QString app = QCoreApplication::applicationName();
-    QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).sync();
+    settingsStore().sync();
 }

@@ -1,8 +1,9 @@
 #include "app/updatereminder.h"
 
+#include "engine/appidentity.h"
+#include "engine/settingsstore.h"
 #include "widgets/webpage.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -27,7 +28,7 @@ bool userWantsUpdateCheck(QWidget *parent)
     // The welcome window asks while it loads, before it has a place on the screen: a box
     // centred over it would land in a corner, so it is centred on the screen instead.
     QWidget *over = parent && parent->isVisible() ? parent : nullptr;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("RO Dezizoviz Izuvaded"),
+    QMessageBox box(QMessageBox::Information, programName(),
                     QStringLiteral("There maybe an update to this software available") +
                         QChar(u'\r') + QStringLiteral("Do you want to check for an update?"),
                     QMessageBox::Yes | QMessageBox::No, over);
@@ -39,8 +40,7 @@ bool userWantsUpdateCheck(QWidget *parent)
 
 void updateReminder(QWidget *parent, const QDate &today)
 {
-    const QString app = QCoreApplication::applicationName();
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, app, app);
+    QSettings settings = settingsStore();
     const QString stored = settings.value(lastReminderKey()).toString();
     if (stored.isEmpty()) {
         storeReminderDate(settings, today);

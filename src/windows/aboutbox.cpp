@@ -1,5 +1,6 @@
 #include "windows/aboutbox.h"
 
+#include "engine/appidentity.h"
 #include "engine/twips.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -30,7 +31,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, 
 AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowTitle(windowCaption());
     setWindowIcon(programIcon());
     setFont(FormStyle::font(8.25));
     setFixedSize(Twips::size(7035, 3420));
@@ -54,9 +55,8 @@ void AboutBox::buildTexts()
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(Twips::rect(150, 150, 480, 480));
 
-    QLabel *title =
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RO Dezizoviz Izuvaded v1.95"),
-                  Twips::rect(1080, 150, 3345, 240), FormStyle::font(9.75, true));
+    QLabel *title = makeLabel(this, QStringLiteral("Label2"), windowCaption(),
+                              Twips::rect(1080, 150, 3345, 240), FormStyle::font(9.75, true));
     title->adjustSize();
 
     QLabel *description = makeLabel(

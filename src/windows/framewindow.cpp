@@ -1,5 +1,6 @@
 #include "windows/framewindow.h"
 
+#include "engine/appidentity.h"
 #include "engine/twips.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -46,7 +47,7 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowTitle(windowCaption());
     setWindowIcon(programIcon());
     setFont(FormStyle::font(8.25));
 

@@ -1,5 +1,6 @@
 #include "windows/questionwizard.h"
 
+#include "engine/appidentity.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
 #include "widgets/formstyle.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("RO Dezizoviz Izuvaded v1.95");
 QLabel *whiteLabel(const QString &caption, QWidget *parent, const QRect &geometry)
 {
     auto *label = new QLabel(caption, parent);
@@ -60,7 +60,7 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     setObjectName(QStringLiteral("frmQuestions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
-    setWindowTitle(WindowCaption);
+    setWindowTitle(windowCaption());
     setFont(FormStyle::font(8.25));
 
     auto *client = new QWidget(this);

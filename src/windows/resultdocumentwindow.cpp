@@ -1,5 +1,6 @@
 #include "windows/resultdocumentwindow.h"
 
+#include "engine/appidentity.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "output/printhandover.h"
@@ -45,7 +46,7 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // leave the frame blocked behind nothing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowTitle(windowCaption());
     setWindowIcon(programIcon());
     setFixedSize(Twips::size(7725, 7635));
     setFont(FormStyle::font(8.25));

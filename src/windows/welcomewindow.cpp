@@ -1,5 +1,6 @@
 #include "windows/welcomewindow.h"
 
+#include "engine/appidentity.h"
 #include "engine/scoring.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
@@ -47,7 +48,7 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
-    setWindowTitle(QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+    setWindowTitle(windowCaption());
     setFont(FormStyle::font(8.25));
 
     auto *layout = new QVBoxLayout(this);

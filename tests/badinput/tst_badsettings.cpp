@@ -1,4 +1,5 @@
 #include "badinput.h"
+#include "engine/settingsstore.h"
 
 #include "modalcloser.h"
 #include "urlcatcher.h"
@@ -23,15 +24,9 @@ namespace {
 const QDate Today(2024, 3, 10);
 const QString StoredKey = u"Settings/LastReminder"_s;
 
-QSettings reminderStore()
-{
-    const QString app = QCoreApplication::applicationName();
-    return {QSettings::IniFormat, QSettings::UserScope, app, app};
-}
-
 QString settingsFile()
 {
-    return reminderStore().fileName();
+    return settingsStore().fileName();
 }
 
 QString settingsFolder()
@@ -122,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, storedAfter);
 
         {
-            QSettings store = reminderStore();
+            QSettings store = settingsStore();
             store.setValue(StoredKey, stored);
             store.sync();
             QCOMPARE(store.status(), QSettings::NoError);
@@ -132,7 +127,7 @@ private Q_SLOTS:
         updateReminder(nullptr, Today);
         QCOMPARE(watch.seen, shown ? QStringList{ReminderText} : QStringList());
         QVERIFY(catcher.urls.isEmpty());
-        QSettings store = reminderStore();
+        QSettings store = settingsStore();
         QCOMPARE(store.status(), QSettings::NoError);
         QCOMPARE(store.value(StoredKey).toString(), storedAfter);
     }

@@ -2,6 +2,7 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/richtextsink.h"
+#include "engine/settingsstore.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -436,8 +437,7 @@ private Q_SLOTS:
         m_program = nullptr;
         processDeletes();
         // Twenty days after the last reminder the start offers the download page.
-        const QString app = QCoreApplication::applicationName();
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, app, app);
+        QSettings store = settingsStore();
         store.setValue(QStringLiteral("Settings/LastReminder"),
                        QDate::currentDate().addDays(-20).toString(Qt::ISODate));
         store.sync();

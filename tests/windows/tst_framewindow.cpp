@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "engine/programstate.h"
+#include "engine/settingsstore.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
 #include "urlcatcher.h"
@@ -95,12 +96,6 @@ void scrollReportToEnd(RichTextBox *report)
     cursor.movePosition(QTextCursor::End);
     report->setTextCursor(cursor);
     report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
-}
-
-QSettings reminderStore()
-{
-    const QString app = QCoreApplication::applicationName();
-    return {QSettings::IniFormat, QSettings::UserScope, app, app};
 }
 
 // Records every modal dialog that comes up while it lives, and closes it.
@@ -883,7 +878,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
     QVERIFY(frame);
     const QDate today = QDate::currentDate();
     {
-        QSettings store = reminderStore();
+        QSettings store = settingsStore();
         store.setValue(QStringLiteral("Settings/LastReminder"),
                        today.addDays(-daysSinceReminder).toString(Qt::ISODate));
         store.sync();
@@ -898,7 +893,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
                               ? QStringList{u"There maybe an update to this software available\r"
                                             u"Do you want to check for an update?"_s}
                               : QStringList{});
-    QCOMPARE(reminderStore().value(QStringLiteral("Settings/LastReminder")).toString(),
+    QCOMPARE(settingsStore().value(QStringLiteral("Settings/LastReminder")).toString(),
              today.toString(Qt::ISODate));
     QVERIFY(catcher.urls.isEmpty());
     QVERIFY(!run.program.hasEnded());
