@@ -16,10 +16,12 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-Program::Program(Quit quit) : m_quit(std::move(quit))
+Program::Program(Quit quit, SeedSource seeds) : m_quit(std::move(quit)), m_seeds(std::move(seeds))
 {
     if (!m_quit)
         m_quit = [](int status) { QCoreApplication::exit(status); };
+    if (!m_seeds)
+        m_seeds = clockSeed;
 }
 
 Program::~Program()
@@ -36,7 +38,7 @@ bool Program::startProgram()
         endProgram();
         return false;
     }
-    m_state.random.seedFromClock();
+    m_state.random.seed(m_seeds());
     m_welcome = loadWelcomeWindow();
     // Once per run, before the window is first drawn.
     m_welcome->rotateOffers(m_state.random);
@@ -87,7 +89,7 @@ void Program::showWelcomeWindow()
 void Program::beginTest()
 {
     // The welcome window keeps painting during the draw, but no click or key reaches it.
-    beginNewTest(m_state,
+    beginNewTest(m_state, m_seeds(),
                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     auto *wizard = new QuestionWizard(m_state.test);
     connect(wizard, &QuestionWizard::answersFinished, this, &Program::showResult);

@@ -23,7 +23,10 @@ class Program : public QObject
 public:
     // quit ends the event loop with an exit status; tests pass their own.
     using Quit = std::function<void(int status)>;
-    explicit Program(Quit quit = {});
+    // Gives the seed of each random draw (the offers at start-up, each question order):
+    // the clock unless a test or a replay fixes it.
+    using SeedSource = std::function<quint64()>;
+    explicit Program(Quit quit = {}, SeedSource seeds = {});
     ~Program() override;
 
     ProgramState &state() { return m_state; }
@@ -66,6 +69,7 @@ private:
 
     ProgramState m_state;
     Quit m_quit;
+    SeedSource m_seeds;
     bool m_ended = false;
     bool m_ending = false;
     bool m_startingAgain = false;

@@ -5,11 +5,10 @@
 #include <chrono>
 #include <cmath>
 
-void RandomSource::seedFromClock()
+quint64 clockSeed()
 {
-    // Nanoseconds, so that two tests begun within the same second still differ.
-    seed(
-        static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return static_cast<quint64>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 void RandomSource::seed(quint64 value)
@@ -46,14 +45,15 @@ bool isInList(int number, std::span<const qint16> list)
     return false;
 }
 
-void beginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents)
+void beginNewTest(ProgramState &state, quint64 seed,
+                  const std::function<void()> &processPendingEvents)
 {
     state.test.QuestionOrder.fill(0);
     for (QString &answer : state.test.AnswerSheet)
         answer.clear();
     state.result.TypeTally.fill(0.0);
 
-    state.random.seedFromClock();
+    state.random.seed(seed);
     for (int position = 0; position < QuestionCount; ++position) {
         int drawn = 0;
         do {

@@ -10,11 +10,14 @@
 #include <random>
 #include <span>
 
-// Uniform pseudo-random numbers in [0, 1), seeded from a high-resolution clock.
+// A seed from the high-resolution clock, in nanoseconds, so that two tests begun within
+// the same second still differ.
+quint64 clockSeed();
+
+// Uniform pseudo-random numbers in [0, 1) from the seed it was given last.
 class RandomSource
 {
 public:
-    void seedFromClock();
     void seed(quint64 value);
     double next();
 
@@ -38,6 +41,8 @@ bool isInList(int number, std::span<const qint16> list);
 
 struct ProgramState;
 
-// Clears the answers and tallies and draws a fresh question order. The optional
-// callback runs before every draw so the caller can keep its user interface alive.
-void beginNewTest(ProgramState &state, const std::function<void()> &processPendingEvents = {});
+// Clears the answers and tallies and draws a fresh question order from the seed: the
+// same seed gives the same order. The optional callback runs before every draw so the
+// caller can keep its user interface alive.
+void beginNewTest(ProgramState &state, quint64 seed,
+                  const std::function<void()> &processPendingEvents = {});

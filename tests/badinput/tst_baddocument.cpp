@@ -73,8 +73,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        m_state.random.seed(8);
-        beginNewTest(m_state);
+        beginNewTest(m_state, 8);
         for (int position = 0; position < QuestionCount; ++position)
             m_state.test.recordAnswer(position, u"May Be"_s);
         scoreAnswers(m_state);

@@ -30,8 +30,7 @@ const char *const ChildBase = "RDZ_BADSAVE_BASE";
 
 void takeWholeTest(ProgramState &state)
 {
-    state.random.seed(54);
-    beginNewTest(state);
+    beginNewTest(state, 54);
     const QString answers[] = {u"Yes"_s, u"No"_s, u"May Be"_s};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % 3]);

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -193,6 +195,8 @@ private Q_SLOTS:
     void drawGivesPermutationEveryTime();
     void drawClearsWhatPreviousTestLeft();
     void consecutiveTestsDiffer();
+    void sameSeedSameOrder_data();
+    void sameSeedSameOrder();
     void eventsProcessedBeforeEveryDraw();
 
     void positionMapsToBankQuestion();
@@ -247,7 +251,7 @@ void TestEngine::drawGivesPermutationEveryTime()
 {
     ProgramState state;
     for (int run = 0; run < 300; ++run) {
-        beginNewTest(state);
+        beginNewTest(state, quint64(run));
         QVERIFY2(isPermutation(state.test.QuestionOrder), qPrintable(u"run %1"_s.arg(run)));
     }
 }
@@ -260,7 +264,7 @@ void TestEngine::drawClearsWhatPreviousTestLeft()
     QVERIFY(std::all_of(state.test.AnswerSheet.begin(), state.test.AnswerSheet.end(),
                         [](const QString &answer) { return answer.isEmpty(); }));
 
-    beginNewTest(state);
+    beginNewTest(state, 1);
     fillSheet(state.test, uniformSheet([](int bankIndex) {
                   return bankIndex % 3 == 0 ? u"May Be"_s : keyOf(bankIndex);
               }));
@@ -268,22 +272,50 @@ void TestEngine::drawClearsWhatPreviousTestLeft()
     scoreAnswers(state); // a second scoring adds on top of the first
     QVERIFY(talliesOf(state.result) != uniformTallies(0.0));
 
-    beginNewTest(state);
+    beginNewTest(state, 2);
     QVERIFY(isPermutation(state.test.QuestionOrder));
     for (int position = 0; position < QuestionCount; ++position)
         QCOMPARE(state.test.answerAt(position), QString());
     QCOMPARE(talliesOf(state.result), uniformTallies(0.0));
 }
 
+// The program seeds each draw from the clock: two tests begun one right after the
+// other still get different orders.
 void TestEngine::consecutiveTestsDiffer()
 {
     ProgramState state;
     for (int pair = 0; pair < 20; ++pair) {
-        beginNewTest(state);
+        beginNewTest(state, clockSeed());
         const Order first = state.test.QuestionOrder;
-        beginNewTest(state);
+        beginNewTest(state, clockSeed());
         QVERIFY2(state.test.QuestionOrder != first, qPrintable(u"pair %1"_s.arg(pair)));
     }
+}
+
+void TestEngine::sameSeedSameOrder_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("0") << quint64(0);
+    QTest::newRow("54") << quint64(54);
+    QTest::newRow("a clock reading") << quint64(1765600000123456789);
+    QTest::newRow("largest") << std::numeric_limits<quint64>::max();
+}
+
+// A seed replays its order exactly, whatever the state held before; the next seed
+// gives another order.
+void TestEngine::sameSeedSameOrder()
+{
+    QFETCH(quint64, seed);
+    ProgramState first;
+    beginNewTest(first, seed);
+    ProgramState second;
+    beginNewTest(second, 99);
+    second.test.recordAnswer(3, u"Yes"_s);
+    beginNewTest(second, seed);
+    QCOMPARE(second.test.QuestionOrder, first.test.QuestionOrder);
+    QCOMPARE(second.test.answerAt(3), QString());
+    beginNewTest(second, seed + 1);
+    QVERIFY(second.test.QuestionOrder != first.test.QuestionOrder);
 }
 
 // Each callback looks ahead in a copy of the generator: the value it sees next must be
@@ -295,7 +327,7 @@ void TestEngine::eventsProcessedBeforeEveryDraw()
     QList<double> drawAfterCallback;
     std::optional<double> secondAhead;
     int callbacksOffByOne = 0;
-    beginNewTest(state, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
+    beginNewTest(state, 5, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
         RandomSource ahead = state.random;
         const double next = ahead.next();
         if (secondAhead && *secondAhead != next)
@@ -539,20 +571,20 @@ void TestEngine::balancedRunKeepsEarlierWingDescription()
 {
     ProgramState state;
 
-    beginNewTest(state);
+    beginNewTest(state, 1);
     fillSheet(state.test, uniformSheet(keyOf));
     scoreAnswers(state);
     QCOMPARE(state.result.WingName, Balanced);
     QCOMPARE(state.result.WingDescription, QString()); // first test of the run
 
-    beginNewTest(state);
+    beginNewTest(state, 2);
     fillSheet(state.test, sheetForTallies({4.5, 4, 3, 2, 1, 0.5, 0, 1.5, 2.5}));
     scoreAnswers(state);
     QCOMPARE(state.result.WingName, Perfectionist);
     QCOMPARE(state.result.WingDescription, PerfectionistText);
     QCOMPARE(state.result.BalancedLeftName, Protector); // left over from the first test
 
-    beginNewTest(state);
+    beginNewTest(state, 3);
     fillSheet(state.test, sheetForTallies({0, 2.5, 5, 2, 0, 0, 0, 0, 0}));
     scoreAnswers(state);
     QCOMPARE(state.result.WingName, Balanced);

@@ -51,7 +51,7 @@ private Q_SLOTS:
         int exitStatus = -1;
         Program program([&exitStatus](int status) { exitStatus = status; });
         ProgramState &state = program.state();
-        beginNewTest(state);
+        beginNewTest(state, 3);
         answerSheet(state, {3});
 
         program.showResult();

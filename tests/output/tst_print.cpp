@@ -164,8 +164,7 @@ void TestPrint::printsWholeDocumentWithPartSelected()
 void TestPrint::openWindow()
 {
     m_state = std::make_unique<ProgramState>();
-    m_state->random.seed(54);
-    takeTest(*m_state, {1, 2, 5, 3, 0, 4, 1, 2, 3});
+    takeTest(*m_state, {1, 2, 5, 3, 0, 4, 1, 2, 3}, 54);
     m_window =
         std::make_unique<ResultDocumentWindow>(*m_state, m_state->catalogue.typeDescription(2));
     m_window->show();

@@ -342,34 +342,15 @@ void StressRun::restartProgram()
         flushDeletes();
     }
     m_quits.clear();
-    m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); });
+    // Every draw of the program (the offers, each question order) comes from the run's
+    // own generator, so a seed replays the whole run.
+    m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); },
+                                          [this] { return quint64(m_random()); });
     note(u"start the program"_s);
     tally(u"program starts"_s);
     if (!m_program->startProgram()) {
         fail(u"a start after the program had ended was refused"_s);
         return;
-    }
-    redrawOffers();
-}
-
-// Start-up brings one offer to the front from the clock. Which one decides where Tab
-// goes in the welcome window, so a replay draws it again from the run's own seed.
-void StressRun::redrawOffers()
-{
-    WelcomeWindow *welcome = m_program->welcomeWindow();
-    if (!welcome)
-        return;
-    const bool cobrandInFront = chance(0.5);
-    for (quint64 seed = 0;; ++seed) {
-        RandomSource probe;
-        probe.seed(seed);
-        const int drawn = WelcomeWindow::offerDraw(probe.next());
-        if (drawn != 7 && (drawn % 2 == 1) == cobrandInFront) {
-            RandomSource source;
-            source.seed(seed);
-            welcome->rotateOffers(source);
-            return;
-        }
     }
 }
 
@@ -937,6 +918,14 @@ void StressRun::checkWizard()
     auto *wizard = qobject_cast<QuestionWizard *>(visibleMainWindow());
     if (!wizard)
         return;
+    if (wizard != m_seenWizard) {
+        // A new test: its question order goes into the trace, so a replay shows it too.
+        m_seenWizard = wizard;
+        QStringList order;
+        for (qint16 question : m_program->state().test.QuestionOrder)
+            order.append(QString::number(question));
+        note(u"question order "_s + order.join(u' '));
+    }
     const int position = wizard->currentPosition();
     if (position < 0 || position > QuestionCount) {
         fail(u"the wizard stands at position %1"_s.arg(position));

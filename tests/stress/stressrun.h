@@ -76,7 +76,6 @@ private:
     void choose(const QList<Choice> &choices);
 
     void restartProgram();
-    void redrawOffers();
     void actOnPopup(QMenu *menu);
     void actOnMessage(QWidget *box);
     void actOnAbout(QWidget *about);
@@ -125,6 +124,7 @@ private:
     // The steps under way, innermost last, with the modal dialog in front when each began.
     QList<int> m_running;
     QList<QPointer<QWidget>> m_modalAtStart;
+    QPointer<QWidget> m_seenWizard;
     int m_serial = 0;
 
     QList<Pending> m_saves;

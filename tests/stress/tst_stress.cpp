@@ -105,6 +105,8 @@ private Q_SLOTS:
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
             traces[index] = run.trace();
         }
+        // Question orders included: the program draws them from the run's seed.
+        QVERIFY(!traces[0].filter(u"question order"_s).isEmpty());
         QCOMPARE(traces[1], traces[0]);
         QVERIFY(traces[2] != traces[0]);
     }

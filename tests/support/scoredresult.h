@@ -6,10 +6,10 @@
 
 // Takes one test on the state and scores it: of the six questions of type t (bank
 // questions 6t..6t+5) the first keyedCount[t] are answered as keyed, the others the
-// opposite way. The presentation order is shuffled from a fixed seed.
-inline void takeTest(ProgramState &state, const QList<int> &keyedCount)
+// opposite way. The presentation order is drawn from the seed.
+inline void takeTest(ProgramState &state, const QList<int> &keyedCount, quint64 seed)
 {
-    beginNewTest(state);
+    beginNewTest(state, seed);
     for (int position = 0; position < QuestionCount; ++position) {
         const int question = state.test.QuestionOrder[position];
         const QString keyed = QuestionBank::keyedAnswer(question);

@@ -95,7 +95,7 @@ QStringList simplifiedLines(const QString &plainText)
 // A finished test with every kind of answer, scored.
 void takeTest(ProgramState &state)
 {
-    beginNewTest(state);
+    beginNewTest(state, 98);
     const QStringList answers{u"Yes"_s, u"No"_s, u"May Be"_s, u"Yes"_s};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % answers.size()]);

@@ -42,7 +42,7 @@ struct Run
 FrameWindow *showScoredResult(Program &program)
 {
     ProgramState &state = program.state();
-    beginNewTest(state);
+    beginNewTest(state, 45);
     const QStringList answers{QStringLiteral("Yes"), QStringLiteral("No"),
                               QStringLiteral("May Be")};
     for (int position = 0; position < QuestionCount; ++position)
@@ -501,7 +501,7 @@ void FrameTest::horizontalScrollBar()
 
     Run run;
     ProgramState &state = run.program.state();
-    beginNewTest(state);
+    beginNewTest(state, 504);
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, QStringLiteral("Yes"));
     run.program.showResult();

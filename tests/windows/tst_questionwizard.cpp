@@ -135,7 +135,7 @@ private:
     }
     void openWizard()
     {
-        beginNewTest(*m_state);
+        beginNewTest(*m_state, 138);
         m_wizard = new QuestionWizard(m_state->test);
         m_requests = std::make_unique<Requests>(m_wizard);
         m_wizard->show();

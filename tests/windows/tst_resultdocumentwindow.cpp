@@ -223,8 +223,7 @@ void TestFrmSave::initTestCase()
 void TestFrmSave::init()
 {
     m_state = std::make_unique<ProgramState>();
-    m_state->random.seed(1995);
-    takeTest(*m_state, {0, 3, 6, 0, 0, 0, 0, 0, 0});
+    takeTest(*m_state, {0, 3, 6, 0, 0, 0, 0, 0, 0}, 1995);
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -280,12 +279,11 @@ void TestFrmSave::document()
 
     // A fresh run of the program, so that only the rows that ask for it have an earlier test.
     m_state = std::make_unique<ProgramState>();
-    m_state->random.seed(7);
     if (!earlier.isEmpty()) {
-        takeTest(*m_state, earlier);
+        takeTest(*m_state, earlier, 7);
         QVERIFY(!m_state->result.WingDescription.isEmpty());
     }
-    takeTest(*m_state, keyed);
+    takeTest(*m_state, keyed, 8);
     QCOMPARE(m_state->result.DominantType, dominant);
     QCOMPARE(m_state->result.WingName, wing);
     bool shuffled = false;
