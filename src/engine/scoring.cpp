@@ -4,10 +4,31 @@
 
 #include <cmath>
 
+namespace {
+
+// Rounds quotient + remainder / divisor (0 <= remainder < divisor) to the nearest
+// integer, halves to even.
+qint64 roundHalfToEven(qint64 quotient, qint64 remainder, qint64 divisor)
+{
+    if (2 * remainder > divisor || (2 * remainder == divisor && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+} // namespace
+
 qint16 round16(double value)
 {
-    return static_cast<qint16>(
-        std::nearbyint(value)); // the default rounding mode is halves to even
+    // floor() and the difference below are exact in every floating-point rounding mode,
+    // so the result does not depend on the mode the caller's thread runs in.
+    const double whole = std::floor(value);
+    const double fraction = value - whole;
+    const qint64 quotient = static_cast<qint64>(whole);
+    if (fraction > 0.5)
+        return static_cast<qint16>(quotient + 1);
+    if (fraction < 0.5)
+        return static_cast<qint16>(quotient);
+    return static_cast<qint16>(roundHalfToEven(quotient, 1, 2));
 }
 
 namespace {
@@ -94,5 +115,7 @@ void scoreAnswers(ProgramState &state)
 
 int chartPercent(const TestResult &result, int type)
 {
-    return round16(result.TypeTally[type - 1] / 6.0 * 100.0);
+    // Tallies count half points: percent = halfPoints / 12 * 100, in integers.
+    const qint64 hundredfold = static_cast<qint64>(result.TypeTally[type - 1] * 2.0) * 100;
+    return static_cast<int>(roundHalfToEven(hundredfold / 12, hundredfold % 12, 12));
 }

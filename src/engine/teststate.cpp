@@ -18,7 +18,8 @@ void RandomSource::seed(quint64 value)
 
 double RandomSource::next()
 {
-    return std::generate_canonical<double, 53>(m_engine);
+    // 53 random bits over 2^53: every value lies in [0, 1), never 1 itself.
+    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
 QString TestState::questionAt(int position) const

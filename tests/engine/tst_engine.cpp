@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -16,6 +17,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Runs the scope in another floating-point rounding mode.
+class RoundingMode
+{
+public:
+    explicit RoundingMode(int mode) : m_previous(std::fegetround()) { std::fesetround(mode); }
+    ~RoundingMode() { std::fesetround(m_previous); }
+    RoundingMode(const RoundingMode &) = delete;
+    RoundingMode &operator=(const RoundingMode &) = delete;
+
+private:
+    int m_previous;
+};
 
 using Tallies = QList<double>;
 using Order = std::array<qint16, QuestionCount>;
@@ -534,13 +548,21 @@ void TestEngine::round16_data()
     QTest::newRow("-1.5 to even -2") << -1.5 << -2;
     QTest::newRow("41.67") << 2.5 / 6 * 100 << 42;
     QTest::newRow("100") << 100.0 << 100;
+    QTest::newRow("2.1") << 2.1 << 2;
+    QTest::newRow("2.9") << 2.9 << 3;
+    QTest::newRow("-2.1") << -2.1 << -2;
+    QTest::newRow("6.5 offer draw to even 6") << 6.5 << 6;
 }
 
 void TestEngine::round16()
 {
     QFETCH(double, value);
     QFETCH(int, rounded);
-    QCOMPARE(int(::round16(value)), rounded);
+    // The same result in every floating-point rounding mode a thread may run in.
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        const RoundingMode scoped(mode);
+        QVERIFY2(int(::round16(value)) == rounded, qPrintable(u"mode %1"_s.arg(mode)));
+    }
 }
 
 void TestEngine::chartPercent_data()
@@ -559,6 +581,7 @@ void TestEngine::chartPercent()
 {
     QFETCH(double, tally);
     QFETCH(int, percent);
+    const RoundingMode upward(FE_UPWARD);
     for (int type = 1; type <= TypeCount; ++type) {
         TestResult result;
         result.TypeTally.fill(99.0);
