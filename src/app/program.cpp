@@ -11,10 +11,7 @@
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 Program::Program(Quit quit, SeedSource seeds) : m_quit(std::move(quit)), m_seeds(std::move(seeds))
 {
@@ -33,7 +30,7 @@ Program::~Program()
 
 bool Program::startProgram()
 {
-    if (!takeInstanceLock()) {
+    if (!m_instanceLock.acquire()) {
         showAlreadyRunning();
         endProgram();
         return false;
@@ -44,22 +41,6 @@ bool Program::startProgram()
     m_welcome->rotateOffers(m_state.random);
     m_welcome->show();
     return true;
-}
-
-bool Program::takeInstanceLock()
-{
-    // The runtime folder belongs to this user alone, so other users' copies never count.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    m_instanceLock =
-        std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("rodezizoviz.lock")));
-    // Only a living holder counts: a copy that crashed or was killed leaves a stale lock.
-    m_instanceLock->setStaleLockTime(0);
-    if (m_instanceLock->tryLock(0))
-        return true;
-    // A lock that cannot be written at all says nothing about another copy: start anyway.
-    const bool anotherRuns = m_instanceLock->error() == QLockFile::LockFailedError;
-    m_instanceLock.reset();
-    return !anotherRuns;
 }
 
 void Program::showAlreadyRunning()
@@ -207,7 +188,7 @@ void Program::endProgramFrom(QWidget *closing)
     m_ending = true;
     closeOpenWindows(closing);
     syncSettings();
-    m_instanceLock.reset();
+    m_instanceLock.release();
     m_ended = true;
     Q_EMIT ended();
     m_quit(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/instancelock.h"
 #include "engine/programstate.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@ class FrameWindow;
 class QuestionWizard;
 class ResultWindow;
 class WelcomeWindow;
-class QLockFile;
 class QWidget;
 
 // The program's run: start-up with the single-instance rule, every window and the
@@ -61,7 +61,6 @@ private:
     void showAbout(QWidget *over);
     void frameClosed(FrameWindow *frame);
 
-    bool takeInstanceLock();
     void showAlreadyRunning();
     void endProgramFrom(QWidget *closing);
     void closeOpenWindows(QWidget *closing);
@@ -73,7 +72,7 @@ private:
     bool m_ended = false;
     bool m_ending = false;
     bool m_startingAgain = false;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    InstanceLock m_instanceLock;
     QPointer<WelcomeWindow> m_welcome;
     QPointer<QuestionWizard> m_wizard;
     QPointer<FrameWindow> m_frame;
