@@ -121,6 +121,22 @@ QByteArray fileContents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The box saved to a file and read back by unrtf, a reader independent of this program, as
+// HTML; empty when the file was not saved exactly or unrtf could not read it.
+QByteArray unrtfHtmlOf(const RichTextBox &box)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"result.rtf"_s);
+    QString error;
+    if (!box.saveRtf(fileName, &error)) {
+        qWarning("saving failed: %s", qPrintable(error));
+        return {};
+    }
+    if (fileContents(fileName) != box.toRtf())
+        return {};
+    return run(u"unrtf"_s, {u"--html"_s, fileName});
+}
+
 bool writeFile(const QString &fileName, const QByteArray &contents)
 {
     QFile file(fileName);
@@ -173,6 +189,8 @@ private Q_SLOTS:
     void rtfSource_data();
     void rtfSource();
     void rtfReadBackByUnrtf();
+    void rtfReadBackKeepsWords_data();
+    void rtfReadBackKeepsWords();
     void failedSaveKeepsExistingFile_data();
     void failedSaveKeepsExistingFile();
     void saveReplacesExistingFile();
@@ -361,11 +379,13 @@ void TestRichTextBox::rtfSource_data()
 
     QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
     QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
-    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233?");
-    QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504?");
+    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233\\'3f");
+    QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504\\'3f");
     QTest::newRow("beyond the basic plane as a surrogate pair")
-        << u"\U0001F600"_s << QByteArray("\\u-10179?\\u-8704?");
+        << u"\U0001F600"_s << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");
     QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
+    QTest::newRow("vertical tab") << u"a\vb"_s << QByteArray("a\\line b");
+    QTest::newRow("form feed") << u"a\fb"_s << QByteArray("a\\page b");
     QTest::newRow("double blank kept") << u"well.  The"_s << QByteArray("well.  The");
     QTest::newRow("line ends") << u"A\r\n\r\nB\r\n"_s
                                << QByteArray("A\\par\r\n\\par\r\n\\b0\\cf2 B\\par\r\n}");
@@ -411,14 +431,8 @@ void TestRichTextBox::rtfReadBackByUnrtf()
     box.insertText(u"plain cyan\r\n"_s);
     WriteResultReport(state, box);
 
-    QTemporaryDir dir;
-    const QString fileName = dir.filePath(u"result.rtf"_s);
-    QString error;
-    QVERIFY2(box.saveRtf(fileName, &error), qPrintable(error));
-    QCOMPARE(fileContents(fileName), box.toRtf());
-
-    const QByteArray html = run(u"unrtf"_s, {u"--html"_s, fileName});
-    QVERIFY2(!html.isEmpty(), "unrtf could not read the file");
+    const QByteArray html = unrtfHtmlOf(box);
+    QVERIFY2(!html.isEmpty(), "the file was not saved or unrtf could not read it");
     QVERIFY(html.contains(QByteArray("face=\"" + box.font().family().toUtf8() + "\"")));
     QTextDocument readBack;
     readBack.setHtml(QString::fromUtf8(html));
@@ -430,6 +444,39 @@ void TestRichTextBox::rtfReadBackByUnrtf()
     QVERIFY(runs.contains(u"bold #000080 "_s + SpecialText));
     QVERIFY(runs.contains(u"plain #008080 plain cyan"_s));
     QVERIFY(runs.contains(u"bold #008080 Questions-Answers"_s));
+}
+
+// Words stay whole and apart however they are escaped.
+void TestRichTextBox::rtfReadBackKeepsWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines"); // the lines unrtf reads back, empty ones left out
+
+    QTest::newRow("accented letter inside a word")
+        << u"na\u00efvety and caf\u00e9s"_s << QStringList{u"na\u00efvety and caf\u00e9s"_s};
+    QTest::newRow("accented letters in a row")
+        << u"\u00e9\u00e9\u00e9tude"_s << QStringList{u"\u00e9\u00e9\u00e9tude"_s};
+    QTest::newRow("beyond the basic plane inside a word")
+        << u"smile\U0001F600face"_s << QStringList{u"smile\U0001F600face"_s};
+    QTest::newRow("vertical tab breaks the line")
+        << u"one\vtwo"_s << QStringList{u"one"_s, u"two"_s};
+    QTest::newRow("form feed breaks the page") << u"one\ftwo"_s << QStringList{u"one"_s, u"two"_s};
+}
+
+void TestRichTextBox::rtfReadBackKeepsWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    RichTextBox box;
+    box.insertText(text);
+    const QByteArray html = unrtfHtmlOf(box);
+    QVERIFY2(!html.isEmpty(), "the file was not saved or unrtf could not read it");
+    QTextDocument readBack;
+    readBack.setHtml(QString::fromUtf8(html));
+    QStringList readLines = simplifiedLines(readBack.toPlainText());
+    readLines.removeAll(QString());
+    QCOMPARE(readLines, lines);
 }
 
 void TestRichTextBox::failedSaveKeepsExistingFile_data()
