@@ -2,11 +2,17 @@
 
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
+#include "modalcloser.h"
 #include "reporttext.h"
 #include "windowcheck.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -169,6 +175,54 @@ private:
     bool m_active = false;
 };
 
+// The box's entry points for pastes and drops, which Qt's editor calls.
+class PastingBox : public RichTextBox
+{
+public:
+    using RichTextBox::canInsertFromMimeData;
+    using RichTextBox::insertFromMimeData;
+};
+
+// Clipboard data that names the formats it is given, whatever it holds, and counts every
+// read of its data: the X11 clipboard, once emptied, hands over a source that names no
+// formats, and nothing that source might still hold belongs in the box.
+class OfferedData : public QMimeData
+{
+public:
+    explicit OfferedData(const QStringList &offered) : m_offered(offered) {}
+    QStringList formats() const override { return m_offered; }
+    bool hasFormat(const QString &format) const override { return m_offered.contains(format); }
+    int reads() const { return m_reads; }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        ++m_reads;
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    QStringList m_offered;
+    mutable int m_reads = 0;
+};
+
+// An editable box in a window of its own, with the keyboard focus, for pastes by key.
+struct ShownBox
+{
+    ShownBox()
+    {
+        box.resize(600, 400);
+        box.show();
+        ok = QTest::qWaitForWindowActive(&box);
+        box.setFocus();
+    }
+    ~ShownBox() { QGuiApplication::clipboard()->clear(); }
+    void pasteByKey() { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }
+
+    PastingBox box;
+    bool ok = false;
+};
+
 } // namespace
 
 class TestRichTextBox : public QObject
@@ -185,6 +239,13 @@ private Q_SLOTS:
     void insertAllMatchesRunByRun();
     void selectionStartAndLength();
     void readOnlyBoxScrollsAndSelects();
+
+    void pasteTakesPlainTextOnly_data();
+    void pasteTakesPlainTextOnly();
+    void pasteFromAnEmptiedClipboard();
+    void pasteIsBounded_data();
+    void pasteIsBounded();
+    void shortenedPasteTellsTheUser();
 
     void rtfSource_data();
     void rtfSource();
@@ -370,6 +431,134 @@ void TestRichTextBox::readOnlyBoxScrollsAndSelects()
     box.setSelectionStart(0);
     QTest::keyClicks(&box, u"xyz"_s);
     QVERIFY(box.toPlainText().startsWith(u"xyzYour"_s));
+}
+
+void TestRichTextBox::pasteTakesPlainTextOnly_data()
+{
+    QTest::addColumn<QStringList>("offered"); // the formats the source names
+    QTest::addColumn<QVariantMap>("held");    // what it holds, by format
+    QTest::addColumn<QString>("inserted");
+
+    const QString plain = u"text/plain"_s;
+    QTest::newRow("no formats") << QStringList() << QVariantMap() << QString();
+    QTest::newRow("no formats, text still held")
+        << QStringList() << QVariantMap{{plain, QByteArray("stale")}} << QString();
+    QTest::newRow("empty text") << QStringList{plain} << QVariantMap{{plain, QByteArray()}}
+                                << QString();
+    QTest::newRow("HTML only") << QStringList{u"text/html"_s}
+                               << QVariantMap{{u"text/html"_s, QByteArray("<b>bold</b>")}}
+                               << QString();
+    QTest::newRow("Markdown offered first")
+        << QStringList{u"text/markdown"_s, plain}
+        << QVariantMap{{u"text/markdown"_s, QByteArray("**bold**")}, {plain, QByteArray("plain")}}
+        << u"plain"_s;
+    QTest::newRow("plain text") << QStringList{plain}
+                                << QVariantMap{{plain, QByteArray("pasted text")}}
+                                << u"pasted text"_s;
+    QTest::newRow("line ends") << QStringList{plain} << QVariantMap{{plain, QByteArray("A\r\nB")}}
+                               << u"A\nB"_s;
+}
+
+// What a paste or a drop hands the box: only plain text goes in, in the caret's style, and
+// a source without formats is not even read.
+void TestRichTextBox::pasteTakesPlainTextOnly()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(QVariantMap, held);
+    QFETCH(QString, inserted);
+
+    OfferedData source(offered);
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        source.setData(it.key(), it.value().toByteArray());
+    PastingBox box;
+    box.setInsertionStyle(false, DarkBlue);
+
+    QCOMPARE(box.canInsertFromMimeData(&source), !inserted.isEmpty());
+    box.insertFromMimeData(&source);
+    QCOMPARE(box.toPlainText(), inserted);
+    QCOMPARE(box.document()->isUndoAvailable(), !inserted.isEmpty());
+    for (const Piece &piece : piecesOf(*box.document())) {
+        if (piece.text != u"\n"_s)
+            QCOMPARE(std::pair(piece.bold, piece.colour), std::pair(false, QRgb(0x000080)));
+    }
+    if (offered.isEmpty())
+        QCOMPARE(source.reads(), 0);
+}
+
+void TestRichTextBox::pasteFromAnEmptiedClipboard()
+{
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    shown.box.insertText(u"kept"_s);
+    auto *emptied = new OfferedData({});
+    emptied->setText(u"stale"_s);
+    QGuiApplication::clipboard()->setMimeData(emptied);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData(), emptied);
+
+    shown.pasteByKey();
+    QCOMPARE(shown.box.toPlainText(), u"kept"_s);
+    QCOMPARE(emptied->reads(), 0);
+
+    // The box still pastes once the clipboard holds text again.
+    QGuiApplication::clipboard()->setText(u" and pasted"_s);
+    shown.pasteByKey();
+    QCOMPARE(shown.box.toPlainText(), u"kept and pasted"_s);
+}
+
+void TestRichTextBox::pasteIsBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kept"); // how many characters from its start go in
+
+    const int limit = RichTextBox::MaxPasteLength;
+    QTest::newRow("short lines") << u"x\n"_s.repeated(100) << 200;
+    QTest::newRow("exactly the limit") << QString(limit, u'x') << limit;
+    QTest::newRow("one past the limit") << QString(limit + 1, u'x') << limit;
+    QTest::newRow("1.2 MB of short lines") << u"x\n"_s.repeated(600000) << limit;
+    QTest::newRow("no half of a surrogate pair")
+        << QString(limit - 1, u'x') + u"\U0001F600 tail"_s << limit - 1;
+}
+
+// However much the clipboard holds, a paste inserts a bounded amount quickly and says so
+// when it left text out.
+void TestRichTextBox::pasteIsBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kept);
+
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    int notices = 0;
+    shown.box.setPasteShortenedNotice([&notices] { ++notices; });
+    QGuiApplication::clipboard()->setText(text);
+
+    QElapsedTimer timer;
+    timer.start();
+    shown.pasteByKey();
+    shown.box.viewport()->repaint();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 2000, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    QCOMPARE(shown.box.toPlainText(), text.left(kept));
+    QCOMPARE(notices, kept < text.size() ? 1 : 0);
+}
+
+void TestRichTextBox::shortenedPasteTellsTheUser()
+{
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    QGuiApplication::clipboard()->setText(QString(RichTextBox::MaxPasteLength + 10, u'x'));
+    qsizetype lengthWhenTold = -1;
+    ModalCloser closer([&](QWidget *dialog) {
+        lengthWhenTold = shown.box.toPlainText().size();
+        ModalCloser::press(QMessageBox::Ok)(dialog);
+    });
+
+    shown.pasteByKey();
+    QTRY_VERIFY(closer.dialogSeen());
+    QCOMPARE(closer.text(), u"The pasted text was too long and has been shortened."_s);
+    QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
+    QCOMPARE(lengthWhenTold, RichTextBox::MaxPasteLength);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestRichTextBox::rtfSource_data()
