@@ -56,12 +56,17 @@ QByteArray escaped(QStringView text)
             out += static_cast<char>(unit);
         } else if (unit == u'\t') {
             out += "\\tab ";
-        } else if (unit == QChar::LineSeparator) {
+        } else if (unit == QChar::LineSeparator || unit == u'\v') {
             out += "\\line ";
+        } else if (unit == u'\f') {
+            out += "\\page ";
         } else if (unit >= 0x80) {
             // One UTF-16 unit per escape, as a signed 16-bit number; characters
-            // beyond the basic plane come out as their surrogate pair.
-            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+            // beyond the basic plane come out as their surrogate pair. The fallback
+            // character is a question mark as a hex escape: some readers (unrtf) skip
+            // the whole word after the escape instead of one character, and a bare "?"
+            // would take the rest of the word with it.
+            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'3f";
         } else if (unit >= 0x20) {
             out += static_cast<char>(unit);
         }

@@ -35,15 +35,26 @@ bool isTrailingPunctuation(QChar c)
 // Drops trailing punctuation and closing brackets that have no opening partner in the address.
 QStringView trimmedAddress(QStringView text)
 {
+    // The brackets are counted once; dropping a closing bracket takes one off its count,
+    // so the whole trim is one pass over the text.
+    const QStringView openings = u"([{";
+    const QStringView closings = u")]}";
+    qsizetype opened[3] = {};
+    qsizetype closed[3] = {};
+    for (const QChar c : text) {
+        for (int kind = 0; kind < 3; ++kind) {
+            opened[kind] += c == openings[kind];
+            closed[kind] += c == closings[kind];
+        }
+    }
     while (!text.isEmpty()) {
         const QChar last = text.back();
-        const QChar opening = last == u')'   ? u'('
-                              : last == u']' ? u'['
-                              : last == u'}' ? u'{'
-                                             : QChar();
-        const bool unbalanced = !opening.isNull() && text.count(opening) < text.count(last);
+        const qsizetype kind = closings.indexOf(last);
+        const bool unbalanced = kind >= 0 && opened[kind] < closed[kind];
         if (!isTrailingPunctuation(last) && !unbalanced)
             break;
+        if (kind >= 0)
+            --closed[kind];
         text.chop(1);
     }
     return text;
@@ -67,12 +78,18 @@ QUrl webAddress(QStringView text)
 QList<WebLink> findWebLinks(const QString &paragraph)
 {
     // An address starts at a word boundary that is not inside a path, a host name or
-    // another scheme's address (file:///www.x, foo.www.x, user@www.x).
+    // another scheme's address (file:///www.x, foo.www.x, user@www.x). It ends at any
+    // white space or separator (no-break, ideographic and other Unicode spaces, line
+    // separators, next line), where QChar::isSpace() ends a word.
     static const QRegularExpression candidate(
-        QStringLiteral(R"((?<![\w.@/\\-])(?:https?://|www\.)[^\s<>"\\]+)"),
+        QStringLiteral(R"((?<![\w.@/\\-])(?:https?://|www\.)[^\s\p{Z}\x{85}<>"\\]+)"),
         QRegularExpression::CaseInsensitiveOption);
     QList<WebLink> links;
     for (const QRegularExpressionMatch &match : candidate.globalMatch(paragraph)) {
+        // A candidate longer than a link may be is dropped whole, trailing punctuation
+        // and brackets included, so no candidate costs more than a link's length.
+        if (match.capturedLength() > MaxLinkLength)
+            continue;
         const QStringView text = trimmedAddress(match.capturedView());
         const QUrl url = webAddress(text);
         if (!url.isEmpty())

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,12 +28,31 @@ QString withBlockBreaks(const QString &text)
     return normalised;
 }
 
+// The plain text a paste or drop offers, or an empty text. A source that names no formats
+// is not asked for anything more: the X11 clipboard hands over such a source after it was
+// emptied, and Qt's own insertion takes the first of its formats without checking there
+// is one, which crashes.
+QString offeredText(const QMimeData *source)
+{
+    if (!source || source->formats().isEmpty() || !source->hasText())
+        return {};
+    return source->text();
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
     // Pasted text takes the caret's style, so the content stays what the RTF writer carries.
     setAcceptRichText(false);
+    // After the paste, so that a drop is complete before the user is asked anything.
+    m_pasteShortenedNotice = [this] {
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::information(
+                window(), QStringLiteral("RO Dezizoviz Izuvaded"),
+                QStringLiteral("The pasted text was too long and has been shortened."));
+        });
+    };
 }
 
 void RichTextBox::setInsertionStyle(bool bold, Rgb colour)
@@ -131,6 +153,38 @@ void RichTextBox::printAll(QPrinter *printer) const
     const QSizeF pagePoints = printer->pageLayout().paintRectPoints().size();
     copy->setPageSize(pagePoints * logicalDpiX() / 72.0);
     copy->print(printer);
+}
+
+void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)
+{
+    m_pasteShortenedNotice = std::move(notice);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !offeredText(source).isEmpty();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return;
+    QString text = offeredText(source);
+    if (text.isEmpty())
+        return;
+    const bool shortened = text.size() > MaxPasteLength;
+    if (shortened) {
+        text.truncate(MaxPasteLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    // Qt's own insertion gets the plain text alone: given the source, it would take a
+    // Markdown format offered first as rich text.
+    QMimeData plain;
+    plain.setText(text);
+    QTextEdit::insertFromMimeData(&plain);
+    if (shortened && m_pasteShortenedNotice)
+        m_pasteShortenedNotice();
 }
 
 bool RichTextBox::event(QEvent *event)

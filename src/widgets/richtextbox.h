@@ -6,15 +6,21 @@
 
 #include <functional>
 
+class QMimeData;
 class QPrinter;
 
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
 // selection control, save as RTF and printing. Read-only boxes still scroll,
-// select and open links; editable ones accept typing.
+// select and open links; editable ones accept typing, pastes and drops.
 class RichTextBox : public QTextEdit, public RichTextSink
 {
     Q_OBJECT
 public:
+    // The most characters one paste or drop inserts; the rest is left out. At this size the
+    // worst case, 16 384 one-letter lines, takes about 0.25 s to insert and lay out here;
+    // 1.2 MB of such lines took more than five minutes.
+    static constexpr int MaxPasteLength = 32768;
+
     explicit RichTextBox(QWidget *parent = nullptr);
 
     // RichTextSink: the next inserted text takes this style; CRLF (or a lone CR or LF)
@@ -45,9 +51,20 @@ public:
     // Prints the whole content (regardless of selection) on the printer.
     void printAll(QPrinter *printer) const;
 
+    // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength.
+    // Unless replaced, it tells the user so in a message box over the box's window once
+    // the paste is complete.
+    void setPasteShortenedNotice(std::function<void()> notice);
+
 protected:
     bool event(QEvent *event) override;
+    // Pastes and drops insert plain text only, in the caret's style, at most MaxPasteLength
+    // characters of it. A source that offers no formats or no text inserts nothing.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     int lastPosition() const;
+
+    std::function<void()> m_pasteShortenedNotice;
 };

@@ -156,8 +156,9 @@ private Q_SLOTS:
         QTest::newRow("a link of 5000 characters") << u"long link"_s;
     }
 
-    // Pasted text of any size lands whole in the box, empties the clipboard, keeps
-    // the box working (clicks, links, moves) and is saved whole.
+    // Pasted text of any size lands in the box up to the paste limit, the user being told
+    // when the rest was left out, and empties the clipboard. However big the text grows,
+    // the box keeps working (clicks, links, moves) and saves it whole.
     void bigPaste()
     {
         QFETCH(QString, kind);
@@ -183,6 +184,8 @@ private Q_SLOTS:
         text += u" END-OF-PASTE"_s;
 
         AnySchemeCatcher catcher;
+        int notices = 0;
+        m_box->setPasteShortenedNotice([&notices] { ++notices; });
         m_box->setFocus();
         QTest::keyClick(m_box, Qt::Key_Home, Qt::ControlModifier);
         const int before = m_box->document()->characterCount();
@@ -191,8 +194,14 @@ private Q_SLOTS:
         pasting.start();
         QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
         qInfo("pasted %lld characters in %lld ms", qint64(text.size()), pasting.elapsed());
-        QCOMPARE(m_box->document()->characterCount(), before + text.size());
+        const qsizetype kept = qMin(text.size(), qsizetype(RichTextBox::MaxPasteLength));
+        QCOMPARE(m_box->document()->characterCount(), before + kept);
+        QCOMPARE(notices, kept < text.size() ? 1 : 0);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(m_box->toPlainText().startsWith(text.left(kept)));
+        // The rest goes in as the program's own text, after the pasted part, so that the
+        // checks below still run on the whole mass.
+        m_box->insertText(text.mid(kept));
         QVERIFY(m_box->toPlainText().startsWith(text));
 
         // The address at the start still opens; the text inside the mass opens nothing

@@ -5,6 +5,7 @@
 #include "windowcheck.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -71,6 +72,11 @@ void pressAt(RichTextBox *box, QPoint point, Qt::MouseButton button = Qt::LeftBu
     QTest::mouseRelease(box->viewport(), button, Qt::NoModifier, point);
 }
 
+bool isLinkStyle(const QTextCharFormat &format)
+{
+    return format.fontUnderline() && format.foreground().color() == QColor(0, 0, 255);
+}
+
 // Whether the character at the position is shown in link style (blue, underlined).
 bool shownAsLink(RichTextBox *box, int position)
 {
@@ -78,10 +84,22 @@ bool shownAsLink(RichTextBox *box, int position)
     const int offset = position - block.position();
     for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
         if (offset >= range.start && offset < range.start + range.length)
-            return range.format.fontUnderline() &&
-                   range.format.foreground().color() == QColor(0, 0, 255);
+            return isLinkStyle(range.format);
     }
     return false;
+}
+
+// The pieces of text shown in link style, in the order of the text.
+QStringList linkPieces(RichTextBox *box)
+{
+    QStringList pieces;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (isLinkStyle(range.format))
+                pieces.append(block.text().mid(range.start, range.length));
+        }
+    }
+    return pieces;
 }
 
 int linkHooksOn(RichTextBox *box)
@@ -169,6 +187,100 @@ private Q_SLOTS:
         QTest::mouseRelease(hooked.box->viewport(), Qt::LeftButton);
         QCOMPARE(catcher.urls.size(), expected.size());
         stopLinkHook(hooked.box);
+    }
+
+    // Where addresses are found in a text, and what each opens when clicked in its middle.
+    void addressesFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("links");  // the pieces shown as links
+        QTest::addColumn<QStringList>("opened"); // what a click on each piece opens
+
+        const QString address = QStringLiteral("http://a.example/x");
+        const struct
+        {
+            const char *name;
+            QChar character;
+        } ends[] = {
+            {"ends at a blank", u' '},
+            {"ends at a tab", u'\t'},
+            {"ends at a no-break space", QChar(0x00a0)},
+            {"ends at an ideographic space", QChar(0x3000)},
+            {"ends at a thin space", QChar(0x2009)},
+            {"ends at a line separator", QChar::LineSeparator},
+            {"ends at a next-line character", QChar(0x0085)},
+        };
+        for (const auto &end : ends) {
+            QTest::newRow(end.name)
+                << QStringLiteral("see ") + address + end.character + QStringLiteral("now")
+                << QStringList{address} << QStringList{address};
+        }
+        QTest::newRow("two addresses")
+            << QStringLiteral("http://a.example and https://b.example/c; done")
+            << QStringList{QStringLiteral("http://a.example"),
+                           QStringLiteral("https://b.example/c")}
+            << QStringList{QStringLiteral("http://a.example"),
+                           QStringLiteral("https://b.example/c")};
+        QTest::newRow("sentence punctuation left out")
+            << QStringLiteral("(see www.a.example/b).")
+            << QStringList{QStringLiteral("www.a.example/b")}
+            << QStringList{QStringLiteral("http://www.a.example/b")};
+        QTest::newRow("closing brackets without a partner left out")
+            << QStringLiteral("[[http://a.example/x]]") << QStringList{address}
+            << QStringList{address};
+        QTest::newRow("each kind of bracket paired on its own")
+            << QStringLiteral("{http://a.example/(x)}")
+            << QStringList{QStringLiteral("http://a.example/(x)")}
+            << QStringList{QStringLiteral("http://a.example/(x)")};
+        const QString shortAddress = QStringLiteral("http://a.example/");
+        const QString atLimit = shortAddress + QString(MaxLinkLength - shortAddress.size(), u')');
+        QTest::newRow("closing brackets up to the length limit")
+            << atLimit + QStringLiteral(" end") << QStringList{shortAddress}
+            << QStringList{shortAddress};
+        QTest::newRow("closing brackets beyond the length limit")
+            << atLimit + QStringLiteral(") end") << QStringList() << QStringList();
+    }
+    void addressesFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, opened);
+        UrlCatcher catcher;
+        BoxWindow hooked(text);
+        QVERIFY(hooked.ok);
+        StartLinkHook(hooked.box, &hooked.window);
+
+        QCOMPARE(linkPieces(hooked.box), links);
+        for (const QString &link : links)
+            pressAt(hooked.box, pointOfText(hooked.box, link));
+        QStringList seen;
+        for (const QUrl &url : catcher.urls)
+            seen.append(url.toString());
+        QCOMPARE(seen, opened);
+        StopLinkHook(hooked.box);
+    }
+
+    // Finding links takes time in proportion to the paragraph, also when an address is
+    // followed by a long run of closing brackets that each need a partner.
+    void findingLinksTakesLinearTime()
+    {
+        UrlCatcher catcher;
+        BoxWindow hooked{QString()};
+        QVERIFY(hooked.ok);
+        hooked.box->setLineWrapMode(QTextEdit::NoWrap);
+        hooked.box->insertText(QStringLiteral("see http://a.example/") + QString(200000, u')'));
+        const QPoint onAddress = pointOfText(hooked.box, QStringLiteral("a.example"));
+
+        QElapsedTimer timer;
+        timer.start();
+        StartLinkHook(hooked.box, &hooked.window);
+        QTest::mouseMove(hooked.box->viewport(), onAddress);
+        pressAt(hooked.box, onAddress);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QCOMPARE(linkPieces(hooked.box), QStringList());
+        QVERIFY(catcher.urls.isEmpty());
+        StopLinkHook(hooked.box);
     }
 
     void clickNextToAnAddressOpensNothing()

@@ -2,11 +2,17 @@
 
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
+#include "modalcloser.h"
 #include "reporttext.h"
 #include "windowcheck.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -121,6 +127,22 @@ QByteArray fileContents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The box saved to a file and read back by unrtf, a reader independent of this program, as
+// HTML; empty when the file was not saved exactly or unrtf could not read it.
+QByteArray unrtfHtmlOf(const RichTextBox &box)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"result.rtf"_s);
+    QString error;
+    if (!box.saveRtf(fileName, &error)) {
+        qWarning("saving failed: %s", qPrintable(error));
+        return {};
+    }
+    if (fileContents(fileName) != box.toRtf())
+        return {};
+    return run(u"unrtf"_s, {u"--html"_s, fileName});
+}
+
 bool writeFile(const QString &fileName, const QByteArray &contents)
 {
     QFile file(fileName);
@@ -153,6 +175,54 @@ private:
     bool m_active = false;
 };
 
+// The box's entry points for pastes and drops, which Qt's editor calls.
+class PastingBox : public RichTextBox
+{
+public:
+    using RichTextBox::canInsertFromMimeData;
+    using RichTextBox::insertFromMimeData;
+};
+
+// Clipboard data that names the formats it is given, whatever it holds, and counts every
+// read of its data: the X11 clipboard, once emptied, hands over a source that names no
+// formats, and nothing that source might still hold belongs in the box.
+class OfferedData : public QMimeData
+{
+public:
+    explicit OfferedData(const QStringList &offered) : m_offered(offered) {}
+    QStringList formats() const override { return m_offered; }
+    bool hasFormat(const QString &format) const override { return m_offered.contains(format); }
+    int reads() const { return m_reads; }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        ++m_reads;
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    QStringList m_offered;
+    mutable int m_reads = 0;
+};
+
+// An editable box in a window of its own, with the keyboard focus, for pastes by key.
+struct ShownBox
+{
+    ShownBox()
+    {
+        box.resize(600, 400);
+        box.show();
+        ok = QTest::qWaitForWindowActive(&box);
+        box.setFocus();
+    }
+    ~ShownBox() { QGuiApplication::clipboard()->clear(); }
+    void pasteByKey() { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }
+
+    PastingBox box;
+    bool ok = false;
+};
+
 } // namespace
 
 class TestRichTextBox : public QObject
@@ -170,9 +240,18 @@ private Q_SLOTS:
     void selectionStartAndLength();
     void readOnlyBoxScrollsAndSelects();
 
+    void pasteTakesPlainTextOnly_data();
+    void pasteTakesPlainTextOnly();
+    void pasteFromAnEmptiedClipboard();
+    void pasteIsBounded_data();
+    void pasteIsBounded();
+    void shortenedPasteTellsTheUser();
+
     void rtfSource_data();
     void rtfSource();
     void rtfReadBackByUnrtf();
+    void rtfReadBackKeepsWords_data();
+    void rtfReadBackKeepsWords();
     void failedSaveKeepsExistingFile_data();
     void failedSaveKeepsExistingFile();
     void saveReplacesExistingFile();
@@ -354,6 +433,134 @@ void TestRichTextBox::readOnlyBoxScrollsAndSelects()
     QVERIFY(box.toPlainText().startsWith(u"xyzYour"_s));
 }
 
+void TestRichTextBox::pasteTakesPlainTextOnly_data()
+{
+    QTest::addColumn<QStringList>("offered"); // the formats the source names
+    QTest::addColumn<QVariantMap>("held");    // what it holds, by format
+    QTest::addColumn<QString>("inserted");
+
+    const QString plain = u"text/plain"_s;
+    QTest::newRow("no formats") << QStringList() << QVariantMap() << QString();
+    QTest::newRow("no formats, text still held")
+        << QStringList() << QVariantMap{{plain, QByteArray("stale")}} << QString();
+    QTest::newRow("empty text") << QStringList{plain} << QVariantMap{{plain, QByteArray()}}
+                                << QString();
+    QTest::newRow("HTML only") << QStringList{u"text/html"_s}
+                               << QVariantMap{{u"text/html"_s, QByteArray("<b>bold</b>")}}
+                               << QString();
+    QTest::newRow("Markdown offered first")
+        << QStringList{u"text/markdown"_s, plain}
+        << QVariantMap{{u"text/markdown"_s, QByteArray("**bold**")}, {plain, QByteArray("plain")}}
+        << u"plain"_s;
+    QTest::newRow("plain text") << QStringList{plain}
+                                << QVariantMap{{plain, QByteArray("pasted text")}}
+                                << u"pasted text"_s;
+    QTest::newRow("line ends") << QStringList{plain} << QVariantMap{{plain, QByteArray("A\r\nB")}}
+                               << u"A\nB"_s;
+}
+
+// What a paste or a drop hands the box: only plain text goes in, in the caret's style, and
+// a source without formats is not even read.
+void TestRichTextBox::pasteTakesPlainTextOnly()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(QVariantMap, held);
+    QFETCH(QString, inserted);
+
+    OfferedData source(offered);
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        source.setData(it.key(), it.value().toByteArray());
+    PastingBox box;
+    box.setInsertionStyle(false, DarkBlue);
+
+    QCOMPARE(box.canInsertFromMimeData(&source), !inserted.isEmpty());
+    box.insertFromMimeData(&source);
+    QCOMPARE(box.toPlainText(), inserted);
+    QCOMPARE(box.document()->isUndoAvailable(), !inserted.isEmpty());
+    for (const Piece &piece : piecesOf(*box.document())) {
+        if (piece.text != u"\n"_s)
+            QCOMPARE(std::pair(piece.bold, piece.colour), std::pair(false, QRgb(0x000080)));
+    }
+    if (offered.isEmpty())
+        QCOMPARE(source.reads(), 0);
+}
+
+void TestRichTextBox::pasteFromAnEmptiedClipboard()
+{
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    shown.box.insertText(u"kept"_s);
+    auto *emptied = new OfferedData({});
+    emptied->setText(u"stale"_s);
+    QGuiApplication::clipboard()->setMimeData(emptied);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData(), emptied);
+
+    shown.pasteByKey();
+    QCOMPARE(shown.box.toPlainText(), u"kept"_s);
+    QCOMPARE(emptied->reads(), 0);
+
+    // The box still pastes once the clipboard holds text again.
+    QGuiApplication::clipboard()->setText(u" and pasted"_s);
+    shown.pasteByKey();
+    QCOMPARE(shown.box.toPlainText(), u"kept and pasted"_s);
+}
+
+void TestRichTextBox::pasteIsBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kept"); // how many characters from its start go in
+
+    const int limit = RichTextBox::MaxPasteLength;
+    QTest::newRow("short lines") << u"x\n"_s.repeated(100) << 200;
+    QTest::newRow("exactly the limit") << QString(limit, u'x') << limit;
+    QTest::newRow("one past the limit") << QString(limit + 1, u'x') << limit;
+    QTest::newRow("1.2 MB of short lines") << u"x\n"_s.repeated(600000) << limit;
+    QTest::newRow("no half of a surrogate pair")
+        << QString(limit - 1, u'x') + u"\U0001F600 tail"_s << limit - 1;
+}
+
+// However much the clipboard holds, a paste inserts a bounded amount quickly and says so
+// when it left text out.
+void TestRichTextBox::pasteIsBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kept);
+
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    int notices = 0;
+    shown.box.setPasteShortenedNotice([&notices] { ++notices; });
+    QGuiApplication::clipboard()->setText(text);
+
+    QElapsedTimer timer;
+    timer.start();
+    shown.pasteByKey();
+    shown.box.viewport()->repaint();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 2000, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    QCOMPARE(shown.box.toPlainText(), text.left(kept));
+    QCOMPARE(notices, kept < text.size() ? 1 : 0);
+}
+
+void TestRichTextBox::shortenedPasteTellsTheUser()
+{
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    QGuiApplication::clipboard()->setText(QString(RichTextBox::MaxPasteLength + 10, u'x'));
+    qsizetype lengthWhenTold = -1;
+    ModalCloser closer([&](QWidget *dialog) {
+        lengthWhenTold = shown.box.toPlainText().size();
+        ModalCloser::press(QMessageBox::Ok)(dialog);
+    });
+
+    shown.pasteByKey();
+    QTRY_VERIFY(closer.dialogSeen());
+    QCOMPARE(closer.text(), u"The pasted text was too long and has been shortened."_s);
+    QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
+    QCOMPARE(lengthWhenTold, RichTextBox::MaxPasteLength);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
 void TestRichTextBox::rtfSource_data()
 {
     QTest::addColumn<QString>("text");
@@ -361,11 +568,13 @@ void TestRichTextBox::rtfSource_data()
 
     QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
     QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
-    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233?");
-    QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504?");
+    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233\\'3f");
+    QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504\\'3f");
     QTest::newRow("beyond the basic plane as a surrogate pair")
-        << u"\U0001F600"_s << QByteArray("\\u-10179?\\u-8704?");
+        << u"\U0001F600"_s << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");
     QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
+    QTest::newRow("vertical tab") << u"a\vb"_s << QByteArray("a\\line b");
+    QTest::newRow("form feed") << u"a\fb"_s << QByteArray("a\\page b");
     QTest::newRow("double blank kept") << u"well.  The"_s << QByteArray("well.  The");
     QTest::newRow("line ends") << u"A\r\n\r\nB\r\n"_s
                                << QByteArray("A\\par\r\n\\par\r\n\\b0\\cf2 B\\par\r\n}");
@@ -411,14 +620,8 @@ void TestRichTextBox::rtfReadBackByUnrtf()
     box.insertText(u"plain cyan\r\n"_s);
     writeResultReport(state, box);
 
-    QTemporaryDir dir;
-    const QString fileName = dir.filePath(u"result.rtf"_s);
-    QString error;
-    QVERIFY2(box.saveRtf(fileName, &error), qPrintable(error));
-    QCOMPARE(fileContents(fileName), box.toRtf());
-
-    const QByteArray html = run(u"unrtf"_s, {u"--html"_s, fileName});
-    QVERIFY2(!html.isEmpty(), "unrtf could not read the file");
+    const QByteArray html = unrtfHtmlOf(box);
+    QVERIFY2(!html.isEmpty(), "the file was not saved or unrtf could not read it");
     QVERIFY(html.contains(QByteArray("face=\"" + box.font().family().toUtf8() + "\"")));
     QTextDocument readBack;
     readBack.setHtml(QString::fromUtf8(html));
@@ -430,6 +633,39 @@ void TestRichTextBox::rtfReadBackByUnrtf()
     QVERIFY(runs.contains(u"bold #000080 "_s + SpecialText));
     QVERIFY(runs.contains(u"plain #008080 plain cyan"_s));
     QVERIFY(runs.contains(u"bold #008080 Questions-Answers"_s));
+}
+
+// Words stay whole and apart however they are escaped.
+void TestRichTextBox::rtfReadBackKeepsWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines"); // the lines unrtf reads back, empty ones left out
+
+    QTest::newRow("accented letter inside a word")
+        << u"na\u00efvety and caf\u00e9s"_s << QStringList{u"na\u00efvety and caf\u00e9s"_s};
+    QTest::newRow("accented letters in a row")
+        << u"\u00e9\u00e9\u00e9tude"_s << QStringList{u"\u00e9\u00e9\u00e9tude"_s};
+    QTest::newRow("beyond the basic plane inside a word")
+        << u"smile\U0001F600face"_s << QStringList{u"smile\U0001F600face"_s};
+    QTest::newRow("vertical tab breaks the line")
+        << u"one\vtwo"_s << QStringList{u"one"_s, u"two"_s};
+    QTest::newRow("form feed breaks the page") << u"one\ftwo"_s << QStringList{u"one"_s, u"two"_s};
+}
+
+void TestRichTextBox::rtfReadBackKeepsWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    RichTextBox box;
+    box.insertText(text);
+    const QByteArray html = unrtfHtmlOf(box);
+    QVERIFY2(!html.isEmpty(), "the file was not saved or unrtf could not read it");
+    QTextDocument readBack;
+    readBack.setHtml(QString::fromUtf8(html));
+    QStringList readLines = simplifiedLines(readBack.toPlainText());
+    readLines.removeAll(QString());
+    QCOMPARE(readLines, lines);
 }
 
 void TestRichTextBox::failedSaveKeepsExistingFile_data()
