@@ -248,7 +248,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(text);
         QVERIFY(hooked.ok);
-        StartLinkHook(hooked.box, &hooked.window);
+        startLinkHook(hooked.box, &hooked.window);
 
         QCOMPARE(linkPieces(hooked.box), links);
         for (const QString &link : links)
@@ -257,7 +257,7 @@ private Q_SLOTS:
         for (const QUrl &url : catcher.urls)
             seen.append(url.toString());
         QCOMPARE(seen, opened);
-        StopLinkHook(hooked.box);
+        stopLinkHook(hooked.box);
     }
 
     // Finding links takes time in proportion to the paragraph, also when an address is
@@ -273,14 +273,14 @@ private Q_SLOTS:
 
         QElapsedTimer timer;
         timer.start();
-        StartLinkHook(hooked.box, &hooked.window);
+        startLinkHook(hooked.box, &hooked.window);
         QTest::mouseMove(hooked.box->viewport(), onAddress);
         pressAt(hooked.box, onAddress);
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(linkPieces(hooked.box), QStringList());
         QVERIFY(catcher.urls.isEmpty());
-        StopLinkHook(hooked.box);
+        stopLinkHook(hooked.box);
     }
 
     void clickNextToAnAddressOpensNothing()

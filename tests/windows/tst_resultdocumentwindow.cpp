@@ -176,7 +176,7 @@ private:
 
 } // namespace
 
-class TestFrmSave : public QObject
+class TestResultDocumentWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -215,12 +215,12 @@ private:
     QString m_mounted;
 };
 
-void TestFrmSave::initTestCase()
+void TestResultDocumentWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestFrmSave::init()
+void TestResultDocumentWindow::init()
 {
     m_state = std::make_unique<ProgramState>();
     takeTest(*m_state, {0, 3, 6, 0, 0, 0, 0, 0, 0}, 1995);
@@ -228,7 +228,7 @@ void TestFrmSave::init()
     QVERIFY(m_dir->isValid());
 }
 
-void TestFrmSave::cleanup()
+void TestResultDocumentWindow::cleanup()
 {
     m_window.reset();
     if (!m_mounted.isEmpty())
@@ -240,7 +240,7 @@ void TestFrmSave::cleanup()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
-ResultDocumentWindow *TestFrmSave::openWindow(const QString &description)
+ResultDocumentWindow *TestResultDocumentWindow::openWindow(const QString &description)
 {
     m_window = std::make_unique<ResultDocumentWindow>(*m_state, description);
     m_window->show();
@@ -249,7 +249,7 @@ ResultDocumentWindow *TestFrmSave::openWindow(const QString &description)
     return m_window.get();
 }
 
-void TestFrmSave::document_data()
+void TestResultDocumentWindow::document_data()
 {
     QTest::addColumn<QList<int>>("earlier");
     QTest::addColumn<QList<int>>("keyed");
@@ -269,7 +269,7 @@ void TestFrmSave::document_data()
         << u"The Epicure"_s << u"Balanced"_s << -1;
 }
 
-void TestFrmSave::document()
+void TestResultDocumentWindow::document()
 {
     QFETCH(QList<int>, earlier);
     QFETCH(QList<int>, keyed);
@@ -324,7 +324,7 @@ void TestFrmSave::document()
         QVERIFY2(recorder.runs.at(i) == runs.at(i), qPrintable(u"run "_s + QString::number(i)));
 }
 
-void TestFrmSave::layout_data()
+void TestResultDocumentWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -343,7 +343,7 @@ void TestFrmSave::layout_data()
            "Get this software fully branded for your website. Click here for more details."_s;
 }
 
-void TestFrmSave::layout()
+void TestResultDocumentWindow::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
@@ -390,7 +390,7 @@ void TestFrmSave::layout()
     }
 }
 
-void TestFrmSave::linkCaptions_data()
+void TestResultDocumentWindow::linkCaptions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pageKey");
@@ -399,7 +399,7 @@ void TestFrmSave::linkCaptions_data()
     QTest::newRow("Label7") << u"Label7"_s << u"fully-branded"_s;
 }
 
-void TestFrmSave::linkCaptions()
+void TestResultDocumentWindow::linkCaptions()
 {
     QFETCH(QString, name);
     QFETCH(QString, pageKey);
@@ -412,7 +412,7 @@ void TestFrmSave::linkCaptions()
     QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
 }
 
-void TestFrmSave::clipboardEmptied_data()
+void TestResultDocumentWindow::clipboardEmptied_data()
 {
     QTest::addColumn<QString>("action");
     QTest::newRow("move over the document") << u"move"_s;
@@ -420,7 +420,7 @@ void TestFrmSave::clipboardEmptied_data()
     QTest::newRow("type into the document") << u"type"_s;
 }
 
-void TestFrmSave::clipboardEmptied()
+void TestResultDocumentWindow::clipboardEmptied()
 {
     QFETCH(QString, action);
 
@@ -442,7 +442,7 @@ void TestFrmSave::clipboardEmptied()
     QTRY_VERIFY2(clipboard->text().isEmpty(), qPrintable(clipboard->text()));
 }
 
-void TestFrmSave::saveDialog_data()
+void TestResultDocumentWindow::saveDialog_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("existing");
@@ -460,7 +460,7 @@ void TestFrmSave::saveDialog_data()
 }
 
 // Drives Qt's real save dialog: types the name and presses Enter (or Cancel).
-void TestFrmSave::saveDialog()
+void TestResultDocumentWindow::saveDialog()
 {
     QFETCH(QString, typed);
     QFETCH(QString, existing);
@@ -532,7 +532,7 @@ void TestFrmSave::saveDialog()
         QCOMPARE(readAll(dir.filePath(existing)), oldContent);
 }
 
-void TestFrmSave::savedFileReadsAsRtf()
+void TestResultDocumentWindow::savedFileReadsAsRtf()
 {
     const QString path = m_dir->filePath(u"result.rtf"_s);
     ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
@@ -561,7 +561,7 @@ void TestFrmSave::savedFileReadsAsRtf()
                  qPrintable(u"run "_s + QString::number(i) + u": "_s + saved.at(i).text));
 }
 
-void TestFrmSave::saveFailureSaysSo_data()
+void TestResultDocumentWindow::saveFailureSaysSo_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("disk full") << u"full"_s;
@@ -571,7 +571,7 @@ void TestFrmSave::saveFailureSaysSo_data()
 
 // Real failures, also for root: a tiny file system that is full or mounted
 // read-only, and a folder that no longer exists.
-void TestFrmSave::saveFailureSaysSo()
+void TestResultDocumentWindow::saveFailureSaysSo()
 {
     QFETCH(QString, failure);
 
@@ -616,7 +616,7 @@ void TestFrmSave::saveFailureSaysSo()
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), before);
 }
 
-void TestFrmSave::printWithoutPrinterSaysSo()
+void TestResultDocumentWindow::printWithoutPrinterSaysSo()
 {
     QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(u"no-spooler.sock"),
              "run through CTest, which points CUPS_SERVER where no spooler answers");
@@ -627,5 +627,5 @@ void TestFrmSave::printWithoutPrinterSaysSo()
     QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
 }
 
-QTEST_MAIN(TestFrmSave)
+QTEST_MAIN(TestResultDocumentWindow)
 #include "tst_resultdocumentwindow.moc"
