@@ -1,6 +1,7 @@
 #include "app/instancelock.h"
 
 #include "engine/appidentity.h"
+#include "engine/userfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,50 +10,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// An absolute folder that exists, is no symbolic link, belongs to this user and lets
-// nobody else in.
-bool isPrivateFolder(const QString &path)
-{
-    struct stat info = {};
-    if (path.isEmpty() || QDir::isRelativePath(path) ||
-        lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
-}
-
-// Makes the folder (with its parents when asked) private to this user if it is not
-// there yet; true when it then is a private folder.
-bool makePrivateFolder(const QString &path, bool withParents)
-{
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        const bool made = withParents ? QDir().mkpath(path) : QDir().mkdir(path);
-        if (made)
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return isPrivateFolder(path);
-}
-
-QString absoluteEnvironmentPath(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    return QDir::isAbsolutePath(value) ? value : QString();
-}
-
-// The user's cache folder from the environment alone, so that every copy of the
-// program finds the same one.
-QString cacheFolder()
-{
-    const QString cache = absoluteEnvironmentPath("XDG_CACHE_HOME");
-    if (!cache.isEmpty())
-        return cache;
-    const QString home = absoluteEnvironmentPath("HOME");
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
-}
 
 bool isLiving(qint64 pid)
 {
@@ -98,11 +58,7 @@ QString InstanceLock::folder()
     const QString runtime = absoluteEnvironmentPath("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && makePrivateFolder(runtime, false))
         return runtime;
-    const QString cache = cacheFolder();
-    if (cache.isEmpty())
-        return QString();
-    const QString folder = cache + u'/' + programFileName();
-    return makePrivateFolder(folder, true) ? folder : QString();
+    return privateCacheFolder();
 }
 
 QString InstanceLock::fileName()

@@ -18,6 +18,10 @@ QString lastReminderKey()
 
 void storeReminderDate(QSettings &settings, const QDate &day)
 {
+    // Settings that cannot be written now are left as they are: the reminder simply
+    // comes again.
+    if (!settingsWritable(settings))
+        return;
     // ISO form, so a change of the user's locale cannot make the stored date unreadable.
     settings.setValue(lastReminderKey(), day.toString(Qt::ISODate));
     settings.sync();

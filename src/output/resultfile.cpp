@@ -1,6 +1,11 @@
 #include "output/resultfile.h"
 
+#include "engine/settingsstore.h"
+#include "engine/userfolders.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QSettings>
 
 #include <utility>
 
@@ -10,6 +15,19 @@ SaveFileChooser &currentChooser()
 {
     static SaveFileChooser chooser = askForResultFile;
     return chooser;
+}
+
+// Qt's file dialog remembers its last folder in Qt's own settings as it closes, and
+// would wait for ever on a lock it cannot take there (the user's file not yet written).
+// Where those settings cannot be written now, they go to the program's own folder.
+void keepDialogSettingsWritable()
+{
+    const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    if (settingsWritable(qtSettings))
+        return;
+    const QString fallback = privateCacheFolder();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       fallback.isEmpty() ? QDir::tempPath() : fallback);
 }
 
 } // namespace
@@ -29,6 +47,7 @@ void prepareResultFileDialog(QFileDialog &dialog)
 
 QString askForResultFile(QWidget *parent)
 {
+    keepDialogSettingsWritable();
     QFileDialog dialog(parent);
     prepareResultFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,7 @@
 #include "app/instancelock.h"
 
+#include "scopedenvironment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,32 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Points an environment variable elsewhere (or unsets it) for as long as it lives.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value, bool set = true)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name))
-    {
-        if (set)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_previous);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_previous;
-};
 
 // What a lock file of Qt's holds: process, application, host, machine and boot.
 QByteArray lockInfo(qint64 pid, const QString &application, const QString &host)

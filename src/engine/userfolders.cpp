@@ -1,0 +1,49 @@
+#include "engine/userfolders.h"
+
+#include "engine/appidentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString absoluteEnvironmentPath(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info = {};
+    if (path.isEmpty() || QDir::isRelativePath(path) ||
+        lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+bool makePrivateFolder(const QString &path, bool withParents)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        const bool made = withParents ? QDir().mkpath(path) : QDir().mkdir(path);
+        if (made)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return isPrivateFolder(path);
+}
+
+QString privateCacheFolder()
+{
+    // From the environment alone, so that every copy of the program finds the same one.
+    QString cache = absoluteEnvironmentPath("XDG_CACHE_HOME");
+    if (cache.isEmpty()) {
+        const QString home = absoluteEnvironmentPath("HOME");
+        if (home.isEmpty())
+            return QString();
+        cache = home + QStringLiteral("/.cache");
+    }
+    const QString folder = cache + u'/' + programFileName();
+    return makePrivateFolder(folder, true) ? folder : QString();
+}
