@@ -1,18 +1,44 @@
 #pragma once
 
-class QWidget;
+#include "widgets/weblinks.h"
+
+#include <QCursor>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QSyntaxHighlighter;
+class QTextBlock;
 class RichTextBox;
 
-// Makes web addresses in the box work as links: they show in link style and a left
-// button-down on one opens it in the default browser. Only http://, https:// and www.
-// addresses count as links (www. opens over http). An address ends at any white space or
-// Unicode separator; anything longer than MaxLinkLength characters, counting punctuation
-// and brackets right after it, is not a link. Each box has its own hook, so several boxes
-// can be hooked at once; hooking a box twice keeps one hook. Every mouse event still
-// reaches the box, so a click on a link also moves the caret as usual.
-void startLinkHook(RichTextBox *box, QWidget *owner);
+// Makes the web addresses in a box (see findWebLinks) work as links for as long as it
+// lives: they show in link style and a left button-down on one opens it in the default
+// browser. Every mouse event still reaches the box, so a click on a link also moves the
+// caret as usual. A box holds its own hook while its web links are on
+// (RichTextBox::setWebLinksActive), so several boxes can have links at once.
+class LinkHook : public QObject
+{
+public:
+    explicit LinkHook(RichTextBox *box);
+    // Takes the link style off and gives the viewport back its mouse tracking and cursor.
+    ~LinkHook() override;
 
-// Removes the box's hook and its link style; a box without a hook is left alone.
-void stopLinkHook(RichTextBox *box);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-inline constexpr int MaxLinkLength = 1024;
+private:
+    QUrl linkAt(QPointF viewportPoint) const;
+    const QList<WebLink> &linksOf(const QTextBlock &block) const;
+    void showHandCursor(bool overLink);
+
+    RichTextBox *m_box;
+    QWidget *m_viewport;
+    std::unique_ptr<QSyntaxHighlighter> m_highlighter;
+    bool m_hadMouseTracking = false;
+    std::optional<QCursor> m_cursorBeforeLink;
+    mutable int m_scannedBlock = -1;
+    mutable int m_scannedRevision = -1;
+    mutable int m_scannedLength = -1;
+    mutable QList<WebLink> m_scannedLinks;
+};

@@ -1,6 +1,7 @@
 #include "widgets/richtextbox.h"
 
 #include "output/rtfwriter.h"
+#include "widgets/linkhook.h"
 
 #include <QColor>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -53,6 +55,14 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
                 QStringLiteral("The pasted text was too long and has been shortened."));
         });
     };
+}
+
+RichTextBox::~RichTextBox()
+{
+    // Taking the link style off tells of a change of the text, which the box's window,
+    // already half gone when it deletes its boxes, must not hear about.
+    const QSignalBlocker quiet(this);
+    m_linkHook.reset();
 }
 
 void RichTextBox::setInsertionStyle(bool bold, Rgb colour)
@@ -158,6 +168,14 @@ void RichTextBox::printAll(QPrinter *printer) const
 void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)
 {
     m_pasteShortenedNotice = std::move(notice);
+}
+
+void RichTextBox::setWebLinksActive(bool active)
+{
+    if (!active)
+        m_linkHook.reset();
+    else if (!m_linkHook)
+        m_linkHook = std::make_unique<LinkHook>(this);
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const

@@ -5,7 +5,9 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 
+class LinkHook;
 class QMimeData;
 class QPrinter;
 
@@ -22,6 +24,7 @@ public:
     static constexpr int MaxPasteLength = 32768;
 
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     // RichTextSink: the next inserted text takes this style; CRLF (or a lone CR or LF)
     // in inserted text becomes one line end.
@@ -56,6 +59,11 @@ public:
     // the paste is complete.
     void setPasteShortenedNotice(std::function<void()> notice);
 
+    // While on, the web addresses in the text show as links and open on a left
+    // button-down (see LinkHook). Off at first; switching on (or off) again changes nothing.
+    void setWebLinksActive(bool active);
+    bool webLinksActive() const { return m_linkHook != nullptr; }
+
 protected:
     bool event(QEvent *event) override;
     // Pastes and drops insert plain text only, in the caret's style, at most MaxPasteLength
@@ -67,4 +75,5 @@ private:
     int lastPosition() const;
 
     std::function<void()> m_pasteShortenedNotice;
+    std::unique_ptr<LinkHook> m_linkHook;
 };

@@ -6,7 +6,6 @@
 #include "output/printhandover.h"
 #include "output/resultfile.h"
 #include "widgets/formstyle.h"
-#include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/programicon.h"
@@ -56,7 +55,7 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     buildDocumentBox();
     buildButtons();
 
-    startLinkHook(m_rtb, this);
+    m_rtb->setWebLinksActive(true);
     composeResultDocument(state, personalityDescription, *m_rtb);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "widgets/formstyle.h"
-#include "widgets/linkhook.h"
 #include "widgets/richtextbox.h"
 
 #include <QCloseEvent>
@@ -144,12 +143,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     m_reviewRows.append({QStringLiteral("Questions"), QStringLiteral("Ans"), FirstQuestionTop,
                          FirstAnswerTop, true});
 
-    startLinkHook(m_report, this);
-}
-
-ResultWindow::~ResultWindow()
-{
-    stopLinkHook(m_report);
+    m_report->setWebLinksActive(true);
 }
 
 void ResultWindow::showReportFromTop()
@@ -161,7 +155,7 @@ void ResultWindow::closeEvent(QCloseEvent *event)
 {
     QMdiSubWindow::closeEvent(event);
     if (event->isAccepted())
-        stopLinkHook(m_report);
+        m_report->setWebLinksActive(false);
 }
 
 bool ResultWindow::event(QEvent *event)

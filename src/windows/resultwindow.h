@@ -29,7 +29,6 @@ public:
     };
 
     explicit ResultWindow(QWidget *parent = nullptr);
-    ~ResultWindow() override;
 
     // Captions, bars, review list, report and window height, in that order.
     void presentResult(const ProgramState &state);

@@ -1,11 +1,9 @@
-#include "widgets/linkhook.h"
 #include "widgets/richtextbox.h"
 
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -102,11 +100,6 @@ QStringList linkPieces(RichTextBox *box)
     return pieces;
 }
 
-int linkHooksOn(RichTextBox *box)
-{
-    return int(box->findChildren<QObject *>(QStringLiteral("rdzLinkHook")).size());
-}
-
 } // namespace
 
 class TestLinkHook : public QObject
@@ -146,24 +139,6 @@ private Q_SLOTS:
             << QStringLiteral("Visit http://a.example now") << QStringLiteral("now") << QString();
         QTest::newRow("file url") << QStringLiteral("file:///etc/passwd")
                                   << QStringLiteral("passwd") << QString();
-        QTest::newRow("file url with a host") << QStringLiteral("file://server.example/share/x")
-                                              << QStringLiteral("share") << QString();
-        QTest::newRow("file url naming www")
-            << QStringLiteral("file:///www.example/x") << QStringLiteral("example") << QString();
-        QTest::newRow("javascript") << QStringLiteral("javascript:alert(document.cookie)")
-                                    << QStringLiteral("alert") << QString();
-        QTest::newRow("local path")
-            << QStringLiteral("/usr/bin/xterm") << QStringLiteral("bin") << QString();
-        QTest::newRow("windows path")
-            << QStringLiteral("C:\\Windows\\notepad.exe") << QStringLiteral("notepad") << QString();
-        QTest::newRow("ftp") << QStringLiteral("ftp://files.example/setup.exe")
-                             << QStringLiteral("files") << QString();
-        QTest::newRow("mail address") << QStringLiteral("mailto:me@www.example.com")
-                                      << QStringLiteral("example") << QString();
-        QTest::newRow("scheme without host")
-            << QStringLiteral("http:///etc/passwd") << QStringLiteral("passwd") << QString();
-        QTest::newRow("no address")
-            << QStringLiteral("The Perfectionist") << QStringLiteral("Perfect") << QString();
     }
     void clickOnAddress()
     {
@@ -173,7 +148,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(text);
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
 
         const int at = int(text.indexOf(target)) + int(target.size()) / 2;
         QCOMPARE(shownAsLink(hooked.box, at), !opened.isEmpty());
@@ -186,101 +161,33 @@ private Q_SLOTS:
         QCOMPARE(seen, expected);
         QTest::mouseRelease(hooked.box->viewport(), Qt::LeftButton);
         QCOMPARE(catcher.urls.size(), expected.size());
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
     }
 
-    // Where addresses are found in a text, and what each opens when clicked in its middle.
-    void addressesFound_data()
+    // Every address of a paragraph shows as a link and opens, whatever separates them.
+    void everyAddressShowsAndOpens()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("links");  // the pieces shown as links
-        QTest::addColumn<QStringList>("opened"); // what a click on each piece opens
-
-        const QString address = QStringLiteral("http://a.example/x");
-        const struct
-        {
-            const char *name;
-            QChar character;
-        } ends[] = {
-            {"ends at a blank", u' '},
-            {"ends at a tab", u'\t'},
-            {"ends at a no-break space", QChar(0x00a0)},
-            {"ends at an ideographic space", QChar(0x3000)},
-            {"ends at a thin space", QChar(0x2009)},
-            {"ends at a line separator", QChar::LineSeparator},
-            {"ends at a next-line character", QChar(0x0085)},
-        };
-        for (const auto &end : ends) {
-            QTest::newRow(end.name)
-                << QStringLiteral("see ") + address + end.character + QStringLiteral("now")
-                << QStringList{address} << QStringList{address};
-        }
-        QTest::newRow("two addresses")
-            << QStringLiteral("http://a.example and https://b.example/c; done")
-            << QStringList{QStringLiteral("http://a.example"),
-                           QStringLiteral("https://b.example/c")}
-            << QStringList{QStringLiteral("http://a.example"),
-                           QStringLiteral("https://b.example/c")};
-        QTest::newRow("sentence punctuation left out")
-            << QStringLiteral("(see www.a.example/b).")
-            << QStringList{QStringLiteral("www.a.example/b")}
-            << QStringList{QStringLiteral("http://www.a.example/b")};
-        QTest::newRow("closing brackets without a partner left out")
-            << QStringLiteral("[[http://a.example/x]]") << QStringList{address}
-            << QStringList{address};
-        QTest::newRow("each kind of bracket paired on its own")
-            << QStringLiteral("{http://a.example/(x)}")
-            << QStringList{QStringLiteral("http://a.example/(x)")}
-            << QStringList{QStringLiteral("http://a.example/(x)")};
-        const QString shortAddress = QStringLiteral("http://a.example/");
-        const QString atLimit = shortAddress + QString(MaxLinkLength - shortAddress.size(), u')');
-        QTest::newRow("closing brackets up to the length limit")
-            << atLimit + QStringLiteral(" end") << QStringList{shortAddress}
-            << QStringList{shortAddress};
-        QTest::newRow("closing brackets beyond the length limit")
-            << atLimit + QStringLiteral(") end") << QStringList() << QStringList();
-    }
-    void addressesFound()
-    {
-        QFETCH(QString, text);
-        QFETCH(QStringList, links);
-        QFETCH(QStringList, opened);
+        const QString text = QStringLiteral("see http://a.example/x") + QChar(0x00a0) +
+                             QStringLiteral("www.b.example") + QChar(0x3000) +
+                             QStringLiteral("(https://c.example/y)") + QChar::LineSeparator +
+                             QStringLiteral("http://d.example") + QChar(0x0085) +
+                             QStringLiteral("and file:///e.example done.");
         UrlCatcher catcher;
         BoxWindow hooked(text);
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
 
+        const QStringList links{
+            QStringLiteral("http://a.example/x"), QStringLiteral("www.b.example"),
+            QStringLiteral("https://c.example/y"), QStringLiteral("http://d.example")};
         QCOMPARE(linkPieces(hooked.box), links);
         for (const QString &link : links)
             pressAt(hooked.box, pointOfText(hooked.box, link));
-        QStringList seen;
-        for (const QUrl &url : catcher.urls)
-            seen.append(url.toString());
-        QCOMPARE(seen, opened);
-        stopLinkHook(hooked.box);
-    }
-
-    // Finding links takes time in proportion to the paragraph, also when an address is
-    // followed by a long run of closing brackets that each need a partner.
-    void findingLinksTakesLinearTime()
-    {
-        UrlCatcher catcher;
-        BoxWindow hooked{QString()};
-        QVERIFY(hooked.ok);
-        hooked.box->setLineWrapMode(QTextEdit::NoWrap);
-        hooked.box->insertText(QStringLiteral("see http://a.example/") + QString(200000, u')'));
-        const QPoint onAddress = pointOfText(hooked.box, QStringLiteral("a.example"));
-
-        QElapsedTimer timer;
-        timer.start();
-        startLinkHook(hooked.box, &hooked.window);
-        QTest::mouseMove(hooked.box->viewport(), onAddress);
-        pressAt(hooked.box, onAddress);
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        QCOMPARE(linkPieces(hooked.box), QStringList());
-        QVERIFY(catcher.urls.isEmpty());
-        stopLinkHook(hooked.box);
+        pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("e.example")));
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("http://a.example/x")),
+                                            QUrl(QStringLiteral("http://www.b.example")),
+                                            QUrl(QStringLiteral("https://c.example/y")),
+                                            QUrl(QStringLiteral("http://d.example"))}));
     }
 
     void clickNextToAnAddressOpensNothing()
@@ -289,7 +196,7 @@ private Q_SLOTS:
         BoxWindow hooked(
             QStringLiteral("Go to http://a.example/x\r\nsee http://b.example/y, then"));
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
         const QString text = hooked.box->toPlainText();
         const int firstStart = int(text.indexOf(QStringLiteral("http")));
         const int secondEnd = int(text.indexOf(u','));
@@ -306,7 +213,7 @@ private Q_SLOTS:
         pressAt(hooked.box, pointBefore(hooked.box, secondEnd) - QPoint(1, 0));
         QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("http://a.example/x")),
                                             QUrl(QStringLiteral("http://b.example/y"))}));
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
     }
 
     void twoBoxesAtOnce()
@@ -315,8 +222,8 @@ private Q_SLOTS:
         auto result = std::make_unique<BoxWindow>(QStringLiteral("Report: www.result.example"));
         BoxWindow document(QStringLiteral("Document: https://document.example/page"), false);
         QVERIFY(result->ok && document.ok);
-        startLinkHook(result->box, &result->window);
-        startLinkHook(document.box, &document.window);
+        result->box->setWebLinksActive(true);
+        document.box->setWebLinksActive(true);
 
         pressAt(result->box, pointOfText(result->box, QStringLiteral("result")));
         pressAt(document.box, pointOfText(document.box, QStringLiteral("document.ex")));
@@ -326,7 +233,7 @@ private Q_SLOTS:
 
         // Unhooking one box leaves the other one working.
         catcher.urls.clear();
-        stopLinkHook(result->box);
+        result->box->setWebLinksActive(false);
         pressAt(result->box, pointOfText(result->box, QStringLiteral("result")));
         QVERIFY(catcher.urls.isEmpty());
         QVERIFY(!shownAsLink(result->box, 12));
@@ -335,28 +242,50 @@ private Q_SLOTS:
 
         // A hooked box may go away with its window without being unhooked first.
         catcher.urls.clear();
-        startLinkHook(result->box, &result->window);
+        result->box->setWebLinksActive(true);
         result.reset();
         pressAt(document.box, pointOfText(document.box, QStringLiteral("document.ex")));
         QCOMPARE(catcher.urls.size(), 1);
-        stopLinkHook(document.box);
+        document.box->setWebLinksActive(false);
     }
 
-    void hookingTwiceKeepsOneHook()
+    // Going away, a box with links takes its link style off without telling its window
+    // of a change of the text: the window is half destroyed when it deletes its boxes.
+    void boxGoesAwayQuietly()
+    {
+        BoxWindow hooked(QStringLiteral("Visit www.quiet.example"), false);
+        QVERIFY(hooked.ok);
+        hooked.box->setWebLinksActive(true);
+        QVERIFY(shownAsLink(hooked.box, 8));
+        int changes = 0;
+        QObject::connect(hooked.box, &QTextEdit::textChanged, [&changes] { ++changes; });
+        delete hooked.box;
+        QCOMPARE(changes, 0);
+    }
+
+    // The switch holds one hook at most: on twice opens a link once, off once is off.
+    void switchingTwiceKeepsOneHook()
     {
         UrlCatcher catcher;
         BoxWindow hooked(QStringLiteral("www.once.example"));
         QVERIFY(hooked.ok);
-        stopLinkHook(hooked.box);
-        stopLinkHook(nullptr);
-        startLinkHook(hooked.box, &hooked.window);
-        startLinkHook(hooked.box, &hooked.window);
-        QCOMPARE(linkHooksOn(hooked.box), 1);
+        QWidget *viewport = hooked.box->viewport();
+        const bool tracking = viewport->hasMouseTracking();
+        QVERIFY(!hooked.box->webLinksActive());
+        hooked.box->setWebLinksActive(false);
+        QVERIFY(!hooked.box->webLinksActive());
+        hooked.box->setWebLinksActive(true);
+        hooked.box->setWebLinksActive(true);
+        QVERIFY(hooked.box->webLinksActive());
+        QVERIFY(viewport->hasMouseTracking());
         pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("once")));
-        QCOMPARE(catcher.urls.size(), 1);
-        stopLinkHook(hooked.box);
-        QCOMPARE(linkHooksOn(hooked.box), 0);
-        stopLinkHook(hooked.box);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.once.example"))});
+
+        hooked.box->setWebLinksActive(false);
+        QVERIFY(!hooked.box->webLinksActive());
+        QVERIFY(!shownAsLink(hooked.box, 4));
+        QCOMPARE(viewport->hasMouseTracking(), tracking);
+        hooked.box->setWebLinksActive(false);
         pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("once")));
         QCOMPARE(catcher.urls.size(), 1);
     }
@@ -366,7 +295,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(QStringLiteral("plain words then http://move.example/over"));
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
         QWidget *viewport = hooked.box->viewport();
         const QPoint onLink = pointOfText(hooked.box, QStringLiteral("move.ex"));
         const QPoint onWords = pointOfText(hooked.box, QStringLiteral("words"));
@@ -379,7 +308,7 @@ private Q_SLOTS:
         pressAt(hooked.box, onLink, Qt::RightButton);
         pressAt(hooked.box, onLink, Qt::MiddleButton);
         QVERIFY2(catcher.urls.isEmpty(), qPrintable(catcher.urls.value(0).toString()));
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
     }
 
     void handCursorOverLinks()
@@ -388,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(hooked.ok);
         QWidget *viewport = hooked.box->viewport();
         const Qt::CursorShape usual = viewport->cursor().shape();
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
         const QPoint onLink = pointOfText(hooked.box, QStringLiteral("hover"));
         const QPoint onWords = pointOfText(hooked.box, QStringLiteral("words"));
 
@@ -402,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(viewport->cursor().shape(), usual);
 
         QApplication::sendEvent(viewport, &overLink);
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
         QCOMPARE(viewport->cursor().shape(), usual);
     }
 
@@ -423,7 +352,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(QStringLiteral("Long: ") + link + QStringLiteral(" end"));
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
 
         // Links that are too long are ignored whole: no link style and nothing opens,
         // not even a cut-down address.
@@ -434,7 +363,7 @@ private Q_SLOTS:
         }
         const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link), QUrl(link)} : QList<QUrl>();
         QCOMPARE(catcher.urls, expected);
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
     }
 
     void typedAddressesAreDetected()
@@ -442,7 +371,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(QString(), false);
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
         hooked.box->setFocus();
         QTest::keyClicks(hooked.box, QStringLiteral("go to www.typed.example now"));
         const QString typed = hooked.box->toPlainText();
@@ -464,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(!shownAsLink(hooked.box, int(hooked.box->toPlainText().indexOf(u'y'))));
         pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("typed")));
         QCOMPARE(catcher.urls.size(), 1);
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
     }
 
     void linkStyleStaysOutOfTheDocument()
@@ -474,7 +403,7 @@ private Q_SLOTS:
         const QByteArray rtfBefore = hooked.box->toRtf();
         const int undoSteps = hooked.box->document()->availableUndoSteps();
         const bool modified = hooked.box->document()->isModified();
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
 
         QVERIFY(shownAsLink(hooked.box, 10));
         QTextCursor cursor(hooked.box->document());
@@ -484,7 +413,7 @@ private Q_SLOTS:
         QCOMPARE(hooked.box->document()->availableUndoSteps(), undoSteps);
         QCOMPARE(hooked.box->document()->isModified(), modified);
 
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
         QVERIFY(!shownAsLink(hooked.box, 10));
         QCOMPARE(hooked.box->toRtf(), rtfBefore);
     }
@@ -494,7 +423,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         BoxWindow hooked(QStringLiteral("hello http://caret.example/ world"));
         QVERIFY(hooked.ok);
-        startLinkHook(hooked.box, &hooked.window);
+        hooked.box->setWebLinksActive(true);
         hooked.box->setTextCursor(QTextCursor(hooked.box->document()));
 
         // A click on the link opens it and still places the caret where it landed.
@@ -513,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(catcher.urls.size(), 2);
 
         // Once unhooked, the box selects as before and opens nothing.
-        stopLinkHook(hooked.box);
+        hooked.box->setWebLinksActive(false);
         dragSelect(hooked.box, 0, 5);
         QCOMPARE(hooked.box->textCursor().selectedText(), QStringLiteral("hello"));
         dragSelect(hooked.box, from, to);

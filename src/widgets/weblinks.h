@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+#include <QUrl>
+
+// The longest web address that still counts as a link, counting punctuation and brackets
+// right after it.
+inline constexpr int MaxLinkLength = 1024;
+
+// A web address found in a paragraph: where it stands and the address it opens.
+struct WebLink
+{
+    int start = 0;
+    int length = 0;
+    QUrl url;
+};
+
+// The web addresses in one paragraph of text, in the order of the text. Only http://,
+// https:// and www. addresses count (www. opens over http). An address ends at any white
+// space or Unicode separator; sentence punctuation and closing brackets without a partner
+// at its end are left out, and an address longer than MaxLinkLength is dropped whole.
+// Takes time in proportion to the paragraph.
+QList<WebLink> findWebLinks(QStringView paragraph);
