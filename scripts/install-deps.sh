@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs, from Debian's own packages, everything the program and its tests
-# need that this machine does not have yet. Safe to run again.
+# install-deps.sh [build|test]
+# Installs, from Debian's own packages, what this machine does not have yet:
+#   build  (the default) what building, running and packaging the program needs
+#   test   all of that and the tools the tests use on top
+# Runs apt-get directly as root, through sudo otherwise. Safe to run again.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6
+build=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-base-dev-tools
+  debhelper
+  xdg-utils
+)
+test=(
+  pkg-config libqt6svg6
   fonts-dejavu-core
   xvfb xauth openbox imagemagick
   unrtf poppler-utils
   cups cups-bsd cups-client
-  xdg-utils
   util-linux
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
+  lintian devscripts fakeroot man-db
 )
+case "${1:-build}" in
+  build) packages=("${build[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [build|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,8 +37,8 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

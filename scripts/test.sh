@@ -5,7 +5,7 @@
 # sanitizer report fails the test that caused it. Both build trees are reused.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" test
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

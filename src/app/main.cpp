@@ -3,11 +3,60 @@
 #include "engine/appidentity.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// The exit status for a command line the program does not take, as other command-line
+// programs use it.
+constexpr int UsageError = 2;
+
+// The program itself takes no arguments: with some, it only answers --help and --version
+// or refuses them, and never opens a window, so this works without a display.
+int answerCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(programFileName());
+    QCoreApplication::setApplicationVersion(programVersion());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        programName() + QStringLiteral(", a personality test on the Rizuvizur typology.\n"
+                                       "Started without arguments, it opens its welcome window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    QString error = QStringLiteral("This program takes no arguments.");
+    if (!parser.parse(QCoreApplication::arguments())) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return EXIT_SUCCESS;
+    } else if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(error), qPrintable(parser.helpText()));
+    return UsageError;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1)
+        return answerCommandLine(argc, argv);
     // The menus belong inside the windows, whose layouts count their height; this also
     // spares each menu bar a question to the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -21,7 +21,7 @@ need "bin/$exe"
 
 desktop="share/applications/$appid.desktop"
 need "$desktop"
-desktop-file-validate "$prefix/$desktop" || fail "desktop-file-validate rejects $desktop"
+"$(dirname "$0")/check-desktop-entry.sh" "$prefix/$desktop" || fail "the desktop entry $desktop is not valid"
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/$desktop")
 [ "${exec_line%% *}" = "$exe" ] || fail "the entry starts '$exec_line', not the installed $exe"
 icon=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
