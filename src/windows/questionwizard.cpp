@@ -53,6 +53,28 @@ LinkLabel *offerLabel(const QString &name, const QString &caption, const QString
     return label;
 }
 
+// The options in the order Yes, No, May Be.
+using AnswerOptions = std::array<QRadioButton *, 3>;
+
+Answer selectedAnswer(const AnswerOptions &options)
+{
+    if (options[0]->isChecked())
+        return Answer::Yes;
+    if (options[1]->isChecked())
+        return Answer::No;
+    return Answer::MayBe;
+}
+
+void selectAnswer(const AnswerOptions &options, Answer answer)
+{
+    if (answer == Answer::Yes)
+        options[0]->setChecked(true);
+    else if (answer == Answer::No)
+        options[1]->setChecked(true);
+    else
+        options[2]->setChecked(true);
+}
+
 } // namespace
 
 QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(parent), m_test(test)
@@ -125,9 +147,9 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
         QString caption;
         QRect geometry;
     } options[] = {
-        {AnswerYes.toString(), Twips::rect(3360, 2250, 825, 375)},
-        {AnswerNo.toString(), Twips::rect(4185, 2250, 735, 375)},
-        {AnswerMayBe.toString(), Twips::rect(4920, 2250, 1245, 375)},
+        {answerText(Answer::Yes), Twips::rect(3360, 2250, 825, 375)},
+        {answerText(Answer::No), Twips::rect(4185, 2250, 735, 375)},
+        {answerText(Answer::MayBe), Twips::rect(4920, 2250, 1245, 375)},
     };
     for (std::size_t index = 0; index < m_options.size(); ++index) {
         auto *option = new QRadioButton(options[index].caption, client);
@@ -243,7 +265,7 @@ void QuestionWizard::next()
         return;
     }
     const int position = m_currentPosition;
-    m_test.recordAnswer(position, selectedAnswer());
+    m_test.recordAnswer(position, selectedAnswer(m_options));
     m_currentPosition = static_cast<qint16>(position + 1);
     // After the last answer the screen stays as it is until the final Next.
     if (m_currentPosition < QuestionCount) {
@@ -260,7 +282,7 @@ void QuestionWizard::back()
     showCounter(position);
     m_currentPosition = static_cast<qint16>(position - 1);
     showQuestion(position - 1);
-    selectAnswer(m_test.answerAt(position - 1));
+    selectAnswer(m_options, m_test.answerAt(position - 1));
 }
 
 void QuestionWizard::handOver()
@@ -308,23 +330,4 @@ void QuestionWizard::showCounter(int number)
     const QString text = QStringLiteral("Question No. %1 of 54").arg(number);
     m_counter->setText(text);
     m_counter->setAccessibleName(text);
-}
-
-QString QuestionWizard::selectedAnswer() const
-{
-    if (m_options[0]->isChecked())
-        return AnswerYes.toString();
-    if (m_options[1]->isChecked())
-        return AnswerNo.toString();
-    return AnswerMayBe.toString();
-}
-
-void QuestionWizard::selectAnswer(const QString &answer)
-{
-    if (answer == AnswerYes)
-        m_options[0]->setChecked(true);
-    else if (answer == AnswerNo)
-        m_options[1]->setChecked(true);
-    else
-        m_options[2]->setChecked(true);
 }

@@ -325,7 +325,7 @@ void ResultWindow::fillReviewList(const ProgramState &state)
     for (int position = 0; position < QuestionCount; ++position) {
         ReviewRow &row = m_reviewRows[position];
         row.question = state.test.questionAt(position);
-        row.answer = state.test.answerAt(position);
+        row.answer = state.test.answerTextAt(position);
         row.visible = true;
     }
 }

@@ -76,7 +76,7 @@ private Q_SLOTS:
         m_state.random.seed(8);
         beginNewTest(m_state);
         for (int position = 0; position < QuestionCount; ++position)
-            m_state.test.recordAnswer(position, u"May Be"_s);
+            m_state.test.recordAnswer(position, Answer::MayBe);
         scoreAnswers(m_state);
     }
     void init()

@@ -32,7 +32,7 @@ void takeWholeTest(ProgramState &state)
 {
     state.random.seed(54);
     beginNewTest(state);
-    const QString answers[] = {u"Yes"_s, u"No"_s, u"May Be"_s};
+    const Answer answers[] = {Answer::Yes, Answer::No, Answer::MayBe};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % 3]);
     scoreAnswers(state);

@@ -96,7 +96,7 @@ QStringList simplifiedLines(const QString &plainText)
 void takeTest(ProgramState &state)
 {
     beginNewTest(state);
-    const QStringList answers{u"Yes"_s, u"No"_s, u"May Be"_s, u"Yes"_s};
+    const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe, Answer::Yes};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % answers.size()]);
     scoreAnswers(state);

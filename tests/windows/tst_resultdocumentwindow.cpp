@@ -283,11 +283,12 @@ void TestFrmSave::document()
     m_state->random.seed(7);
     if (!earlier.isEmpty()) {
         takeTest(*m_state, earlier);
-        QVERIFY(!m_state->result.WingDescription.isEmpty());
+        QVERIFY(isTypeSlot(m_state->result.WingDescribed));
     }
     takeTest(*m_state, keyed);
-    QCOMPARE(m_state->result.DominantType, dominant);
-    QCOMPARE(m_state->result.WingName, wing);
+    QCOMPARE(m_state->catalogue.typeName(m_state->result.DominantType), dominant);
+    QCOMPARE(wingName(*m_state), wing);
+    QCOMPARE(m_state->result.Wing, wingSlot < 0 ? WingBalanced : wingSlot);
     bool shuffled = false;
     for (int position = 0; position < QuestionCount; ++position)
         shuffled = shuffled || m_state->test.QuestionOrder[position] != position;
