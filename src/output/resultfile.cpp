@@ -1,5 +1,6 @@
 #include "output/resultfile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <utility>
@@ -16,13 +17,15 @@ SaveFileChooser &currentChooser()
 
 void prepareResultFileDialog(QFileDialog &dialog)
 {
-    dialog.setWindowTitle(QStringLiteral("Save Your Rizuvizur Result ...."));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("ResultFileDialog", "Save Your Rizuvizur Result ...."));
     // Qt's own dialog, so that the suffix is added before its overwrite check.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
+    dialog.setNameFilter(
+        QCoreApplication::translate("ResultFileDialog", "Rich Text Format (*.rtf)"));
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.selectFile(QString());
 }
