@@ -293,7 +293,9 @@ void TestLanguages::translationFilesAreFinished()
 {
     QFETCH(QString, path);
     const TranslationFile file = readTranslationFile(path);
-    QVERIFY2(path.endsWith(u'_' + file.language + u".ts"), qPrintable(file.language));
+    // The file is named after its language ("de" or "de_DE" in rodezizoviz_de.ts).
+    QVERIFY2(path.endsWith(u'_' + file.language.section(u'_', 0, 0) + u".ts"),
+             qPrintable(file.language));
     QVERIFY(file.messages.size() > 100);
     QStringList faults;
     for (const Message &message : file.messages) {

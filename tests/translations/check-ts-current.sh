@@ -13,7 +13,7 @@ status=0
 for ts in "$@"; do
   copy=$work/$(basename "$ts")
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none "@$list" -ts "$copy"
+  "$lupdate" -silent -locations none -source-language en "@$list" -ts "$copy"
   if diff -u "$ts" "$copy"; then
     echo "$(basename "$ts"): matches the sources"
   else
