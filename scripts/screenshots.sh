@@ -12,8 +12,9 @@ locale=$1
 shots=$(mkdir -p "$2" && cd "$2" && pwd)
 build=${3:-$here/build-screenshots}
 
-"$here/scripts/build.sh" "$build" -DRDZ_SCREENSHOTS=ON -DBUILD_TESTING=OFF >"$build.log" 2>&1 ||
-  { tail -30 "$build.log"; exit 1; }
+mkdir -p "$build"
+"$here/scripts/build.sh" "$build" -DRDZ_SCREENSHOTS=ON -DBUILD_TESTING=OFF >"$build/screenshots-build.log" 2>&1 ||
+  { tail -30 "$build/screenshots-build.log"; exit 1; }
 
 scratch=$(mktemp -d)
 mkdir -m 0700 "$scratch/runtime"
