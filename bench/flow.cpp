@@ -16,6 +16,7 @@
 
 #include "app/noimagepluginstyle.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/questionbank.h"
 #include "output/resultfile.h"
@@ -146,7 +147,13 @@ void checkSaved(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         fail("the result was not saved");
     const QByteArray rtf = file.readAll();
-    if (!rtf.startsWith("{\\rtf1") || !rtf.contains("Questions-Answers"))
+    // The heading in the user's language, as far as RTF writes it as it is (up to the
+    // first letter beyond ASCII).
+    const QString heading = QCoreApplication::translate("ResultTexts", "Questions-Answers");
+    qsizetype plain = 0;
+    while (plain < heading.size() && heading.at(plain).unicode() < 0x80)
+        ++plain;
+    if (!rtf.startsWith("{\\rtf1") || !rtf.contains(heading.left(plain).toLatin1()))
         fail("the saved file is not the result document");
 }
 
@@ -228,6 +235,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new NoImagePluginStyle);
+    installTranslations();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--shots"))
         shotsFolder = arguments.at(2);

@@ -1,5 +1,6 @@
 #include "app/noimagepluginstyle.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "engine/appidentity.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(programFileName());
     QCoreApplication::setApplicationVersion(programVersion());
     QApplication::setStyle(new NoImagePluginStyle);
+    // Before any window: the update reminder may already ask while the first one loads.
+    installTranslations();
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
     Program program;

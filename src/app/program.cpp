@@ -45,8 +45,8 @@ bool Program::startProgram()
 
 void Program::showAlreadyRunning()
 {
-    QMessageBox box(QMessageBox::Information, programName(),
-                    QStringLiteral("Application is already running"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, programName(), tr("Application is already running"),
+                    QMessageBox::Ok);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/settingsstore.h"
 #include "widgets/webpage.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -32,10 +33,13 @@ bool userWantsUpdateCheck(QWidget *parent)
     // The welcome window asks while it loads, before it has a place on the screen: a box
     // centred over it would land in a corner, so it is centred on the screen instead.
     QWidget *over = parent && parent->isVisible() ? parent : nullptr;
-    QMessageBox box(QMessageBox::Information, programName(),
-                    QStringLiteral("There maybe an update to this software available") +
-                        QChar(u'\r') + QStringLiteral("Do you want to check for an update?"),
-                    QMessageBox::Yes | QMessageBox::No, over);
+    QMessageBox box(
+        QMessageBox::Information, programName(),
+        QCoreApplication::translate("UpdateReminder",
+                                    "There maybe an update to this software available") +
+            QChar(u'\r') +
+            QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?"),
+        QMessageBox::Yes | QMessageBox::No, over);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

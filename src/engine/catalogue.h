@@ -3,18 +3,23 @@
 #include <QString>
 
 inline constexpr int TypeCount = 9;
+// The slot of no type: what a result holds where no test has assigned a type yet.
+inline constexpr int NoType = -1;
+
+constexpr bool isTypeSlot(int slot)
+{
+    return slot >= 0 && slot < TypeCount;
+}
 
 // Text shown between the wing line and the wing's description.
 QString wingExplanation();
 
-// The constant names and descriptions of the nine personality types (slot t - 1 holds type t).
+// The constant names and descriptions of the nine personality types (slot t - 1 holds type t),
+// in the user's language. Types are known by their slots; the texts are for display only.
 class TypeCatalogue
 {
 public:
+    // Empty for NoType.
     QString typeName(int slot) const;
     QString typeDescription(int slot) const;
-    // Slot whose name equals the given text exactly, or -1.
-    int slotOf(const QString &name) const;
-    // Description of the type with this exact name; empty when no type has it.
-    QString descriptionOf(const QString &name) const;
 };

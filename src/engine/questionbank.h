@@ -1,19 +1,28 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
+#include <QtGlobal>
 
 inline constexpr int QuestionCount = 54;
 
-// The three answer values, compared and shown exactly as written.
-inline constexpr QStringView AnswerYes = u"Yes";
-inline constexpr QStringView AnswerNo = u"No";
-inline constexpr QStringView AnswerMayBe = u"May Be";
+// The three answer options, and None for a position not answered yet. Answers are
+// recorded and compared as options; their captions exist only for display.
+enum class Answer : quint8
+{
+    None,
+    Yes,
+    No,
+    MayBe,
+};
+
+// The option's caption in the user's language ("Yes", "No", "May Be"); empty for None.
+QString answerText(Answer answer);
 
 // The 54 constant questions of the test, each with the answer that scores.
 namespace QuestionBank {
 
+// The question in the user's language.
 QString questionText(int bankIndex);
-QString keyedAnswer(int bankIndex);
+Answer keyedAnswer(int bankIndex);
 
 } // namespace QuestionBank

@@ -3,6 +3,8 @@
 #include "engine/programstate.h"
 #include "engine/richtextsink.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void writeRun(RichTextSink &box, bool bold, Rgb colour, const QString &text)
@@ -24,28 +26,37 @@ void writeParagraph(RichTextSink &box, bool bold, Rgb colour, const QString &tex
 
 bool isBalanced(const TestResult &result)
 {
-    return result.WingName == WingBalanced;
+    return result.Wing == WingBalanced;
 }
 
 // Both texts end the same way: every question in presentation order with its answer.
 void writeQuestionsAndAnswers(const ProgramState &state, RichTextSink &box)
 {
-    writeParagraph(box, true, HeadingCyan, QStringLiteral("Questions-Answers"));
+    writeParagraph(box, true, HeadingCyan,
+                   QCoreApplication::translate("ResultTexts", "Questions-Answers"));
     for (int position = 0; position < QuestionCount; ++position) {
         writeLine(box, true, Black, state.test.questionAt(position));
-        writeParagraph(box, false, Black, state.test.answerAt(position));
+        writeParagraph(box, false, Black, state.test.answerTextAt(position));
     }
 }
 
 } // namespace
 
+QString wingName(const ProgramState &state)
+{
+    const TestResult &result = state.result;
+    return isBalanced(result) ? QCoreApplication::translate("ResultTexts", "Balanced")
+                              : state.catalogue.typeName(result.Wing);
+}
+
 ResultCaptionTexts resultCaptions(const ProgramState &state)
 {
     const TestResult &result = state.result;
     return {
-        QStringLiteral("Your personality type is ") + result.DominantType,
-        state.catalogue.descriptionOf(result.DominantType),
-        QStringLiteral("Your Wing is ") + result.WingName,
+        QCoreApplication::translate("ResultTexts", "Your personality type is ") +
+            state.catalogue.typeName(result.DominantType),
+        state.catalogue.typeDescription(result.DominantType),
+        QCoreApplication::translate("ResultTexts", "Your Wing is ") + wingName(state),
         QString(),
     };
 }
@@ -53,18 +64,21 @@ ResultCaptionTexts resultCaptions(const ProgramState &state)
 void writeResultReport(const ProgramState &state, RichTextSink &box)
 {
     const TestResult &result = state.result;
+    const TypeCatalogue &catalogue = state.catalogue;
     writeLine(box, true, HeadingCyan,
-              QStringLiteral("Your Personality Type is ") + result.DominantType);
-    writeParagraph(box, false, Black, state.catalogue.descriptionOf(result.DominantType));
-    writeParagraph(box, true, HeadingCyan, QStringLiteral("Your Wing is ") + result.WingName);
+              QCoreApplication::translate("ResultTexts", "Your Personality Type is ") +
+                  catalogue.typeName(result.DominantType));
+    writeParagraph(box, false, Black, catalogue.typeDescription(result.DominantType));
+    writeParagraph(box, true, HeadingCyan,
+                   QCoreApplication::translate("ResultTexts", "Your Wing is ") + wingName(state));
     writeParagraph(box, true, DarkBlue, wingExplanation());
     if (isBalanced(result)) {
-        writeParagraph(box, true, HeadingCyan, result.BalancedLeftName);
-        writeParagraph(box, false, Black, result.BalancedLeftDescription);
-        writeParagraph(box, true, HeadingCyan, result.BalancedRightName);
-        writeParagraph(box, false, Black, result.BalancedRightDescription);
+        writeParagraph(box, true, HeadingCyan, catalogue.typeName(result.BalancedLeft));
+        writeParagraph(box, false, Black, catalogue.typeDescription(result.BalancedLeft));
+        writeParagraph(box, true, HeadingCyan, catalogue.typeName(result.BalancedRight));
+        writeParagraph(box, false, Black, catalogue.typeDescription(result.BalancedRight));
     } else {
-        writeParagraph(box, false, Black, result.WingDescription);
+        writeParagraph(box, false, Black, catalogue.typeDescription(result.WingDescribed));
     }
     writeQuestionsAndAnswers(state, box);
 }
@@ -73,15 +87,19 @@ void composeResultDocument(const ProgramState &state, const QString &personality
                            RichTextSink &box)
 {
     const TestResult &result = state.result;
-    writeRun(box, true, HeadingCyan, QStringLiteral("Personality Type: "));
-    writeParagraph(box, false, Black, result.DominantType);
+    writeRun(box, true, HeadingCyan,
+             QCoreApplication::translate("ResultTexts", "Personality Type: "));
+    writeParagraph(box, false, Black, state.catalogue.typeName(result.DominantType));
     writeParagraph(box, false, Black, personalityDescription);
-    writeRun(box, true, HeadingCyan, QStringLiteral("Wing Name: "));
-    writeParagraph(box, false, Black, result.WingName);
+    writeRun(box, true, HeadingCyan, QCoreApplication::translate("ResultTexts", "Wing Name: "));
+    writeParagraph(box, false, Black, wingName(state));
     writeParagraph(box, true, DarkBlue, wingExplanation());
-    writeRun(box, true, HeadingCyan, QStringLiteral("Wind Description: "));
+    writeRun(box, true, HeadingCyan,
+             QCoreApplication::translate("ResultTexts", "Wind Description: "));
     // A balanced result keeps the wing description of an earlier test in the same run,
-    // so the wing name decides whether there is a description to show.
-    writeParagraph(box, false, Black, isBalanced(result) ? QString() : result.WingDescription);
+    // so the wing decides whether there is a description to show.
+    writeParagraph(box, false, Black,
+                   isBalanced(result) ? QString()
+                                      : state.catalogue.typeDescription(result.WingDescribed));
     writeQuestionsAndAnswers(state, box);
 }

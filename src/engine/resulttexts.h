@@ -5,6 +5,9 @@
 struct ProgramState;
 class RichTextSink;
 
+// The wing's name in the user's language: a type name, or "Balanced".
+QString wingName(const ProgramState &state);
+
 // The four caption texts of the result window.
 struct ResultCaptionTexts
 {

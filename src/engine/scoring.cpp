@@ -37,11 +37,11 @@ void tally(ProgramState &state)
 {
     for (int position = 0; position < QuestionCount; ++position) {
         const int question = state.test.QuestionOrder[position];
-        const QString &answer = state.test.AnswerSheet[position];
+        const Answer answer = state.test.AnswerSheet[position];
         double &typeTally = state.result.TypeTally[question / 6];
         if (answer == QuestionBank::keyedAnswer(question))
             typeTally += 1.0;
-        else if (answer == AnswerMayBe)
+        else if (answer == Answer::MayBe)
             typeTally += 0.5;
     }
 }
@@ -52,11 +52,11 @@ void chooseDominantType(ProgramState &state)
 {
     TestResult &result = state.result;
     result.TopScore = round16(result.TypeTally[0]);
-    result.DominantType = state.catalogue.typeName(0);
+    result.DominantType = 0;
     for (int slot = 1; slot < TypeCount; ++slot) {
         if (result.TypeTally[slot] >= result.TopScore) {
             result.TopScore = round16(result.TypeTally[slot]);
-            result.DominantType = state.catalogue.typeName(slot);
+            result.DominantType = slot;
         }
     }
 }
@@ -64,22 +64,11 @@ void chooseDominantType(ProgramState &state)
 void findNeighbours(ProgramState &state)
 {
     TestResult &result = state.result;
-    const TypeCatalogue &catalogue = state.catalogue;
-    int left = 0;
-    int right = 0;
-    if (result.DominantType == catalogue.typeName(0)) {
-        left = 8;
-        right = 1;
-    } else if (result.DominantType == catalogue.typeName(8)) {
-        left = 7;
-        right = 0;
-    } else {
-        const int dominant = catalogue.slotOf(result.DominantType);
-        left = dominant - 1;
-        right = dominant + 1;
-    }
-    result.LeftWingName = catalogue.typeName(left);
-    result.RightWingName = catalogue.typeName(right);
+    // The nine types form a circle: the first and the last are neighbours.
+    const int left = (result.DominantType + TypeCount - 1) % TypeCount;
+    const int right = (result.DominantType + 1) % TypeCount;
+    result.LeftWing = left;
+    result.RightWing = right;
     result.LeftWingScore = round16(result.TypeTally[left]);
     result.RightWingScore = round16(result.TypeTally[right]);
 }
@@ -87,19 +76,16 @@ void findNeighbours(ProgramState &state)
 void chooseWing(ProgramState &state)
 {
     TestResult &result = state.result;
-    const TypeCatalogue &catalogue = state.catalogue;
     if (result.LeftWingScore > result.RightWingScore) {
-        result.WingName = result.LeftWingName;
-        result.WingDescription = catalogue.descriptionOf(result.WingName);
+        result.Wing = result.LeftWing;
+        result.WingDescribed = result.Wing;
     } else if (result.LeftWingScore < result.RightWingScore) {
-        result.WingName = result.RightWingName;
-        result.WingDescription = catalogue.descriptionOf(result.WingName);
+        result.Wing = result.RightWing;
+        result.WingDescribed = result.Wing;
     } else {
-        result.WingName = WingBalanced.toString();
-        result.BalancedLeftName = result.LeftWingName;
-        result.BalancedLeftDescription = catalogue.descriptionOf(result.LeftWingName);
-        result.BalancedRightName = result.RightWingName;
-        result.BalancedRightDescription = catalogue.descriptionOf(result.RightWingName);
+        result.Wing = WingBalanced;
+        result.BalancedLeft = result.LeftWing;
+        result.BalancedRight = result.RightWing;
     }
 }
 

@@ -27,14 +27,19 @@ QString TestState::questionAt(int position) const
     return QuestionBank::questionText(QuestionOrder[position]);
 }
 
-void TestState::recordAnswer(int position, const QString &value)
+void TestState::recordAnswer(int position, Answer answer)
 {
-    AnswerSheet[position] = value;
+    AnswerSheet[position] = answer;
 }
 
-QString TestState::answerAt(int position) const
+Answer TestState::answerAt(int position) const
 {
     return AnswerSheet[position];
+}
+
+QString TestState::answerTextAt(int position) const
+{
+    return answerText(AnswerSheet[position]);
 }
 
 bool isInList(int number, std::span<const qint16> list)
@@ -50,8 +55,7 @@ void beginNewTest(ProgramState &state, quint64 seed,
                   const std::function<void()> &processPendingEvents)
 {
     state.test.QuestionOrder.fill(0);
-    for (QString &answer : state.test.AnswerSheet)
-        answer.clear();
+    state.test.AnswerSheet.fill(Answer::None);
     state.result.TypeTally.fill(0.0);
 
     state.random.seed(seed);

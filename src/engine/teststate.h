@@ -25,15 +25,18 @@ private:
     std::mt19937_64 m_engine;
 };
 
-// The presentation order of one test and the answer given at each position.
+// The presentation order of one test and the option answered at each position.
 struct TestState
 {
     std::array<qint16, QuestionCount> QuestionOrder{};
-    std::array<QString, QuestionCount> AnswerSheet{};
+    std::array<Answer, QuestionCount> AnswerSheet{};
 
+    // The question shown at the position, in the user's language.
     QString questionAt(int position) const;
-    void recordAnswer(int position, const QString &value);
-    QString answerAt(int position) const;
+    void recordAnswer(int position, Answer answer);
+    Answer answerAt(int position) const;
+    // The answer's caption in the user's language; empty while unanswered.
+    QString answerTextAt(int position) const;
 };
 
 // True when number occurs in the list, scanning from the first slot to the last.

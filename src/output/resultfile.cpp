@@ -3,6 +3,7 @@
 #include "engine/settingsstore.h"
 #include "engine/userfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QSettings>
@@ -34,13 +35,15 @@ void keepDialogSettingsWritable()
 
 void prepareResultFileDialog(QFileDialog &dialog)
 {
-    dialog.setWindowTitle(QStringLiteral("Save Your Rizuvizur Result ...."));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("ResultFileDialog", "Save Your Rizuvizur Result ...."));
     // Qt's own dialog, so that the suffix is added before its overwrite check.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
+    dialog.setNameFilter(
+        QCoreApplication::translate("ResultFileDialog", "Rich Text Format (*.rtf)"));
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.selectFile(QString());
 }

@@ -46,6 +46,24 @@ QList<QRgb> coloursUsed(const QTextDocument &document)
     return colours;
 }
 
+// The character's byte in Windows code page 1252, the one the header declares; a
+// question mark where the code page has no such character.
+uchar codePageByte(char16_t unit)
+{
+    // 0x80..0x9f, where the code page departs from Latin-1; 0 marks an unused byte.
+    static constexpr char16_t Upper[32] = {
+        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+    if (unit >= 0xa0 && unit <= 0xff)
+        return static_cast<uchar>(unit);
+    for (int index = 0; index < 32; ++index) {
+        if (Upper[index] == unit)
+            return static_cast<uchar>(0x80 + index);
+    }
+    return '?';
+}
+
 QByteArray escaped(QStringView text)
 {
     QByteArray out;
@@ -62,11 +80,12 @@ QByteArray escaped(QStringView text)
             out += "\\page ";
         } else if (unit >= 0x80) {
             // One UTF-16 unit per escape, as a signed 16-bit number; characters
-            // beyond the basic plane come out as their surrogate pair. The fallback
-            // character is a question mark as a hex escape: some readers (unrtf) skip
-            // the whole word after the escape instead of one character, and a bare "?"
-            // would take the rest of the word with it.
-            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'3f";
+            // beyond the basic plane come out as their surrogate pair. After it the
+            // one character a reader without Unicode shows instead (\uc1): the same
+            // letter in the header's code page, as a hex escape so that it cannot run
+            // into the following word (some readers drop such a word with it).
+            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'" +
+                   QByteArray::number(codePageByte(unit), 16).rightJustified(2, '0');
         } else if (unit >= 0x20) {
             out += static_cast<char>(unit);
         }

@@ -2,6 +2,7 @@
 
 #include "widgets/webpage.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -37,14 +38,17 @@ void addSeparator(QMenu *menu, const QString &name)
 
 QMenu *addHelpMenu(QMenuBar *bar)
 {
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(QCoreApplication::translate("MenuEntries", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+    addPage(help, QStringLiteral("mnuOnline"),
+            QCoreApplication::translate("MenuEntries", "&Online Help"),
             QStringLiteral("help-web-page"));
-    addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+    addPage(help, QStringLiteral("mnuVisit"),
+            QCoreApplication::translate("MenuEntries", "&Visit Us Online"),
             QStringLiteral("home-page"));
     addSeparator(help, QStringLiteral("mnuHelpSep1"));
-    addPage(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
+    addPage(help, QStringLiteral("mnuUpdate"),
+            QCoreApplication::translate("MenuEntries", "Check for Software &Update"),
             QStringLiteral("download-web-page"));
     addSeparator(help, QStringLiteral("mnuHelpSep2"));
     return help;
@@ -52,14 +56,15 @@ QMenu *addHelpMenu(QMenuBar *bar)
 
 void addDonate(QMenuBar *bar)
 {
-    QAction *donate = bar->addAction(QStringLiteral("&Donate"));
+    QAction *donate = bar->addAction(QCoreApplication::translate("MenuEntries", "&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
     opensPage(donate, QStringLiteral("donate"));
 }
 
 void addMakeMoney(QMenuBar *bar)
 {
-    QAction *makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    QAction *makeMoney =
+        bar->addAction(QCoreApplication::translate("MenuEntries", "Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setEnabled(false);
 }
@@ -70,16 +75,18 @@ namespace Offers {
 
 QString cobrandCaption()
 {
-    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
-                          "your site. Put your site's name &&  link here. See \"Help\" for "
-                          "details.    Click Here for more info on co-branding.");
+    return QCoreApplication::translate(
+        "Offers", "Co-brand this software for your site.  Increase loyalty and traffic to "
+                  "your site. Put your site's name &&  link here. See \"Help\" for "
+                  "details.    Click Here for more info on co-branding.");
 }
 
 QString fullBrandCaption()
 {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                          "money online. Get this software fully branded for your website. Click "
-                          "here for more details.");
+    return QCoreApplication::translate(
+        "Offers", "Home Business Opportunity. Start your own Internet business and make "
+                  "money online. Get this software fully branded for your website. Click "
+                  "here for more details.");
 }
 
 } // namespace Offers

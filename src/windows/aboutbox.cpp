@@ -59,22 +59,22 @@ void AboutBox::buildTexts()
                               Twips::rect(1080, 150, 3345, 240), FormStyle::font(9.75, true));
     title->adjustSize();
 
-    QLabel *description = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
-                       "personality and analyze your nature. It is principally a diagnostic tool "
-                       "for one's emotional and expressive outlook on life, which empowers to "
-                       "understand better about self and others. It plots the 9 distinct "
-                       "personality types and depicts how these types move during stressful and "
-                       "under flourishing situations."),
-        Twips::rect(1110, 390, 5895, 1425), FormStyle::font(8.25));
+    QLabel *description =
+        makeLabel(this, QStringLiteral("Label1"),
+                  tr("RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
+                     "personality and analyze your nature. It is principally a diagnostic tool "
+                     "for one's emotional and expressive outlook on life, which empowers to "
+                     "understand better about self and others. It plots the 9 distinct "
+                     "personality types and depicts how these types move during stressful and "
+                     "under flourishing situations."),
+                  Twips::rect(1110, 390, 5895, 1425), FormStyle::font(8.25));
     description->setWordWrap(true);
 
-    QLabel *offer = makeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                       "online. Get this software fully branded for your website."),
-        Twips::rect(120, 2070, 6885, 435), FormStyle::font(8.25, true));
+    QLabel *offer =
+        makeLabel(this, QStringLiteral("Label3"),
+                  tr("Home Business Opportunity. Start your own Internet business and make money "
+                     "online. Get this software fully branded for your website."),
+                  Twips::rect(120, 2070, 6885, 435), FormStyle::font(8.25, true));
     offer->setWordWrap(true);
 }
 
@@ -89,12 +89,11 @@ void AboutBox::buildLinks()
         link->adjustSize();
         link->opensPage(pageKey);
     };
-    makeLink(QStringLiteral("lblHomePage"),
-             QStringLiteral("Click here to visit ") + makerSiteAddress(), 2955, 1710,
-             QStringLiteral("home-page"));
+    makeLink(QStringLiteral("lblHomePage"), tr("Click here to visit ") + makerSiteAddress(), 2955,
+             1710, QStringLiteral("home-page"));
     // Under the offer text: the fully branded copy, not co-branding.
-    makeLink(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."), 4650,
-             2565, QStringLiteral("fully-branded"));
+    makeLink(QStringLiteral("lblCoBrand"), tr("Click here for more details."), 4650, 2565,
+             QStringLiteral("fully-branded"));
 }
 
 void AboutBox::buildLineAndButton()
@@ -111,7 +110,7 @@ void AboutBox::buildLineAndButton()
     palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     line->setPalette(palette);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(Twips::rect(5745, 3000, 1260, 345));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -92,14 +92,11 @@ void FrameWindow::buildBands()
 
 void FrameWindow::buildButtons()
 {
-    m_cmdSave =
-        makeButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"), m_picTop, 90, 765, false);
-    m_cmdStart = makeButton(QStringLiteral("cmdStart"), QStringLiteral("&Start Again"), m_picTop,
-                            90, 375, false);
-    m_cmdDonate = makeButton(QStringLiteral("cmdDonate"), QStringLiteral("&Donate"), m_picTop, 510,
-                             375, true);
-    m_cmdExit =
-        makeButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), m_picBottom, 60, 465, false);
+    m_cmdSave = makeButton(QStringLiteral("cmdSave"), tr("&Save"), m_picTop, 90, 765, false);
+    m_cmdStart =
+        makeButton(QStringLiteral("cmdStart"), tr("&Start Again"), m_picTop, 90, 375, false);
+    m_cmdDonate = makeButton(QStringLiteral("cmdDonate"), tr("&Donate"), m_picTop, 510, 375, true);
+    m_cmdExit = makeButton(QStringLiteral("cmdExit"), tr("E&xit"), m_picBottom, 60, 465, false);
 
     connect(m_cmdSave, &QPushButton::clicked, this,
             [this] { request(&FrameWindow::saveRequested); });
@@ -136,21 +133,21 @@ void FrameWindow::buildLinks()
 
 void FrameWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    connect(MenuEntries::add(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As")),
-            &QAction::triggered, this, [this] { request(&FrameWindow::saveRequested); });
+    connect(MenuEntries::add(file, QStringLiteral("mnuSave"), tr("Save &As")), &QAction::triggered,
+            this, [this] { request(&FrameWindow::saveRequested); });
     MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep1"));
-    connect(MenuEntries::add(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again")),
+    connect(MenuEntries::add(file, QStringLiteral("mnuStart"), tr("&Start Again")),
             &QAction::triggered, this, [this] { request(&FrameWindow::startAgainRequested); });
     MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep2"));
-    m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
     connect(m_mnuExit, &QAction::triggered, this, &FrameWindow::exitFrame);
 
     QMenu *help = MenuEntries::addHelpMenu(menuBar());
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
             &QAction::triggered, this, [this] { request(&FrameWindow::aboutRequested); });
 
     MenuEntries::addDonate(menuBar());

@@ -53,6 +53,28 @@ LinkLabel *offerLabel(const QString &name, const QString &caption, const QString
     return label;
 }
 
+// The options in the order Yes, No, May Be.
+using AnswerOptions = std::array<QRadioButton *, 3>;
+
+Answer selectedAnswer(const AnswerOptions &options)
+{
+    if (options[0]->isChecked())
+        return Answer::Yes;
+    if (options[1]->isChecked())
+        return Answer::No;
+    return Answer::MayBe;
+}
+
+void selectAnswer(const AnswerOptions &options, Answer answer)
+{
+    if (answer == Answer::Yes)
+        options[0]->setChecked(true);
+    else if (answer == Answer::No)
+        options[1]->setChecked(true);
+    else
+        options[2]->setChecked(true);
+}
+
 } // namespace
 
 QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(parent), m_test(test)
@@ -85,9 +107,9 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
 
 void QuestionWizard::buildBanner(QWidget *client)
 {
-    auto *banner = new LinkLabel(QStringLiteral("The Most Popular Online Orvane Discussion Board. "
-                                                "Best Resource For Everything Orvane. Visit ") +
-                                     makerSiteAddress() + QStringLiteral(" Now"),
+    auto *banner = new LinkLabel(tr("The Most Popular Online Orvane Discussion Board. "
+                                    "Best Resource For Everything Orvane. Visit ") +
+                                     makerSiteAddress() + tr(" Now"),
                                  client);
     banner->setObjectName(QStringLiteral("Label61"));
     banner->setGeometry(Twips::rect(210, 0, 5640, 465));
@@ -102,7 +124,7 @@ void QuestionWizard::buildBanner(QWidget *client)
 
     auto *frame =
         captionlessFrame(QStringLiteral("Frame1"), client, Twips::rect(0, 480, 6195, 855));
-    whiteLabel(QStringLiteral("Remember to answer each question as truthfully as you can."), frame,
+    whiteLabel(tr("Remember to answer each question as truthfully as you can."), frame,
                Twips::rect(60, 150, 6045, 225))
         ->setObjectName(QStringLiteral("Label1"));
     m_counter = whiteLabel(QString(), frame, Twips::rect(90, 510, 6075, 225));
@@ -118,16 +140,16 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_question->setTabChangesFocus(true);
     m_question->setFocusPolicy(Qt::StrongFocus);
-    m_question->setAccessibleName(QStringLiteral("Question"));
+    m_question->setAccessibleName(tr("Question"));
 
     const struct
     {
         QString caption;
         QRect geometry;
     } options[] = {
-        {AnswerYes.toString(), Twips::rect(3360, 2250, 825, 375)},
-        {AnswerNo.toString(), Twips::rect(4185, 2250, 735, 375)},
-        {AnswerMayBe.toString(), Twips::rect(4920, 2250, 1245, 375)},
+        {answerText(Answer::Yes), Twips::rect(3360, 2250, 825, 375)},
+        {answerText(Answer::No), Twips::rect(4185, 2250, 735, 375)},
+        {answerText(Answer::MayBe), Twips::rect(4920, 2250, 1245, 375)},
     };
     for (std::size_t index = 0; index < m_options.size(); ++index) {
         auto *option = new QRadioButton(options[index].caption, client);
@@ -140,12 +162,12 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
     }
     m_options[0]->setChecked(true);
 
-    auto *backButton = new QPushButton(QStringLiteral("<< &Back"), client);
+    auto *backButton = new QPushButton(tr("<< &Back"), client);
     backButton->setObjectName(QStringLiteral("cmdBack"));
     backButton->setGeometry(Twips::rect(4110, 2730, 1005, 405));
     connect(backButton, &QPushButton::clicked, this, &QuestionWizard::back);
 
-    auto *nextButton = new QPushButton(QStringLiteral("&Next >>"), client);
+    auto *nextButton = new QPushButton(tr("&Next >>"), client);
     nextButton->setObjectName(QStringLiteral("cmdNext"));
     nextButton->setGeometry(Twips::rect(5160, 2730, 1005, 405));
     connect(nextButton, &QPushButton::clicked, this, &QuestionWizard::next);
@@ -168,25 +190,24 @@ void QuestionWizard::buildOffers(QWidget *client)
 
 void QuestionWizard::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(MenuEntries::add(file, QStringLiteral("mnuNext"), QStringLiteral("&Next")),
-            &QAction::triggered, this, &QuestionWizard::next);
-    connect(MenuEntries::add(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")),
-            &QAction::triggered, this, &QuestionWizard::back);
+    connect(MenuEntries::add(file, QStringLiteral("mnuNext"), tr("&Next")), &QAction::triggered,
+            this, &QuestionWizard::next);
+    connect(MenuEntries::add(file, QStringLiteral("mnuBack"), tr("&Back")), &QAction::triggered,
+            this, &QuestionWizard::back);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+    MenuEntries::addPage(help, QStringLiteral("mnuOnline"), tr("&Online Help"),
                          QStringLiteral("help-web-page"));
-    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit us Online"),
+    MenuEntries::addPage(help, QStringLiteral("mnuVisit"), tr("&Visit us Online"),
                          QStringLiteral("home-page"));
     MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep1"));
-    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"),
-                         QStringLiteral("&Check for Software Update"),
+    MenuEntries::addPage(help, QStringLiteral("mnuUpdate"), tr("&Check for Software Update"),
                          QStringLiteral("download-web-page"));
     MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep2"));
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
             &QAction::triggered, this, &QuestionWizard::aboutRequested);
 
     MenuEntries::addDonate(menuBar());
@@ -243,7 +264,7 @@ void QuestionWizard::next()
         return;
     }
     const int position = m_currentPosition;
-    m_test.recordAnswer(position, selectedAnswer());
+    m_test.recordAnswer(position, selectedAnswer(m_options));
     m_currentPosition = static_cast<qint16>(position + 1);
     // After the last answer the screen stays as it is until the final Next.
     if (m_currentPosition < QuestionCount) {
@@ -260,7 +281,7 @@ void QuestionWizard::back()
     showCounter(position);
     m_currentPosition = static_cast<qint16>(position - 1);
     showQuestion(position - 1);
-    selectAnswer(m_test.answerAt(position - 1));
+    selectAnswer(m_options, m_test.answerAt(position - 1));
 }
 
 void QuestionWizard::handOver()
@@ -305,26 +326,7 @@ void QuestionWizard::showQuestion(int position)
 
 void QuestionWizard::showCounter(int number)
 {
-    const QString text = QStringLiteral("Question No. %1 of 54").arg(number);
+    const QString text = tr("Question No. %1 of 54").arg(number);
     m_counter->setText(text);
     m_counter->setAccessibleName(text);
-}
-
-QString QuestionWizard::selectedAnswer() const
-{
-    if (m_options[0]->isChecked())
-        return AnswerYes.toString();
-    if (m_options[1]->isChecked())
-        return AnswerNo.toString();
-    return AnswerMayBe.toString();
-}
-
-void QuestionWizard::selectAnswer(const QString &answer)
-{
-    if (answer == AnswerYes)
-        m_options[0]->setChecked(true);
-    else if (answer == AnswerNo)
-        m_options[1]->setChecked(true);
-    else
-        m_options[2]->setChecked(true);
 }

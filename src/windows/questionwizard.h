@@ -47,8 +47,6 @@ private:
     void handOver();
     void showQuestion(int position);
     void showCounter(int number);
-    QString selectedAnswer() const;
-    void selectAnswer(const QString &answer);
 
     TestState &m_test;
     // The position on screen, 0..53; 54 once every answer is recorded.

@@ -62,11 +62,10 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
 void ResultDocumentWindow::buildLinks()
 {
     LinkLabel::create(QStringLiteral("Label14"),
-                      QStringLiteral("The Most Popular Online Orvane Discussion Board"),
+                      tr("The Most Popular Online Orvane Discussion Board"),
                       QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {});
     LinkLabel::create(QStringLiteral("Label3"),
-                      QStringLiteral("Click Here To Visit ") + makerSiteAddress() +
-                          QStringLiteral(" Now"),
+                      tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
                       QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {});
     LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
                       QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
@@ -79,7 +78,7 @@ void ResultDocumentWindow::buildDocumentBox()
     m_rtb->setObjectName(QStringLiteral("RTB"));
     m_rtb->setGeometry(Twips::rect(30, 480, 7665, 6135));
     m_rtb->setFont(FormStyle::font(9.75));
-    m_rtb->setAccessibleName(QStringLiteral("Result document"));
+    m_rtb->setAccessibleName(tr("Result document"));
     // Moves over the document count too, not only drags.
     m_rtb->viewport()->setMouseTracking(true);
     m_rtb->viewport()->installEventFilter(this);
@@ -88,11 +87,11 @@ void ResultDocumentWindow::buildDocumentBox()
 
 void ResultDocumentWindow::buildButtons()
 {
-    QPushButton *save = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
-                               Twips::rect(5400, 6660, 1125, 345), this);
+    QPushButton *save =
+        button(QStringLiteral("cmdSave"), tr("&Save"), Twips::rect(5400, 6660, 1125, 345), this);
     connect(save, &QPushButton::clicked, this, &ResultDocumentWindow::saveResultDocument);
-    QPushButton *print = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                                Twips::rect(6555, 6660, 1125, 345), this);
+    QPushButton *print =
+        button(QStringLiteral("cmdPrint"), tr("&Print"), Twips::rect(6555, 6660, 1125, 345), this);
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
 }
 
@@ -124,7 +123,7 @@ void ResultDocumentWindow::saveResultDocument()
         return;
     QString reason;
     if (!m_rtb->saveRtf(path, &reason))
-        tellUser(QStringLiteral("Your result was not saved to %1.\n\n%2").arg(path, reason));
+        tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 
 void ResultDocumentWindow::printResultDocument()
@@ -132,24 +131,23 @@ void ResultDocumentWindow::printResultDocument()
     m_rtb->setSelectionLength(0);
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) {
-        tellUser(QStringLiteral("Your result was not printed: there is no printer set up on this "
-                                "computer."));
+        tellUser(tr("Your result was not printed: there is no printer set up on this "
+                    "computer."));
         return;
     }
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     if (!printer.isValid()) {
-        tellUser(QStringLiteral("Your result was not printed: the printer %1 cannot be used.")
+        tellUser(tr("Your result was not printed: the printer %1 cannot be used.")
                      .arg(target.printerName()));
         return;
     }
     m_rtb->printAll(&printer);
     const QString refusal = printer.printerState() == QPrinter::Error
-                                ? QStringLiteral("the print job could not be created")
+                                ? tr("the print job could not be created")
                                 : lastPrintJobRefusal();
     if (!refusal.isEmpty())
-        tellUser(QStringLiteral("Your result was not printed on %1.\n\n%2")
-                     .arg(target.printerName(), refusal));
+        tellUser(tr("Your result was not printed on %1.\n\n%2").arg(target.printerName(), refusal));
 }
 
 void ResultDocumentWindow::tellUser(const QString &text)

@@ -81,7 +81,7 @@ const std::array<TypeLayout, TypeCount> &typeLayouts()
 
 QString typeCaption(int type)
 {
-    return QStringLiteral("Type %1").arg(type);
+    return ResultWindow::tr("Type %1").arg(type);
 }
 
 // A label whose caption is also what a screen reader announces.
@@ -114,7 +114,7 @@ void describeBar(QLabel *bar, int type, const QString &name, const QString &amou
 {
     const QString text = typeCaption(type) + QStringLiteral(", ") + name + amount;
     bar->setAccessibleName(text);
-    bar->setAccessibleDescription(QStringLiteral("Bar of the result chart: ") + text);
+    bar->setAccessibleDescription(ResultWindow::tr("Bar of the result chart: ") + text);
 }
 
 } // namespace
@@ -140,8 +140,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     setWidget(client);
     resize(outerSizeFor(client->size()));
 
-    m_reviewRows.append({QStringLiteral("Questions"), QStringLiteral("Ans"), FirstQuestionTop,
-                         FirstAnswerTop, true});
+    m_reviewRows.append({tr("Questions"), tr("Ans"), FirstQuestionTop, FirstAnswerTop, true});
 
     m_report->setWebLinksActive(true);
 }
@@ -171,7 +170,7 @@ bool ResultWindow::event(QEvent *event)
 
 void ResultWindow::buildTitleAndChart(QWidget *client)
 {
-    autoLabel(client, QStringLiteral("Label1"), QStringLiteral("Rizuvizur Test Reults"), 120, 90,
+    autoLabel(client, QStringLiteral("Label1"), tr("Rizuvizur Test Reults"), 120, 90,
               FormStyle::font(HeadingFontSize, true));
 
     for (int index = 0; index < TypeCount; ++index) {
@@ -233,8 +232,8 @@ void ResultWindow::buildCaptionLabels(QWidget *client)
                        8820, bold);
     m_wingDesc = autoLabel(client, QStringLiteral("lblWingDesc"), QStringLiteral("Label20"),
                            CaptionLeft, 9090, regular);
-    autoLabel(client, QStringLiteral("lblReviewCaption"), QStringLiteral("Review Your Answer"),
-              CaptionLeft, 9390, FormStyle::font(HeadingFontSize, true));
+    autoLabel(client, QStringLiteral("lblReviewCaption"), tr("Review Your Answer"), CaptionLeft,
+              9390, FormStyle::font(HeadingFontSize, true));
 }
 
 void ResultWindow::buildReportBox(QWidget *client)
@@ -243,7 +242,7 @@ void ResultWindow::buildReportBox(QWidget *client)
     m_report->setObjectName(QStringLiteral("RTB"));
     m_report->setGeometry(Twips::rect(ReportLeft, ReportTop, ReportWidth, ReportHeight));
     m_report->setReadOnly(true);
-    m_report->setAccessibleName(QStringLiteral("Result report"));
+    m_report->setAccessibleName(tr("Result report"));
     // The box covers the caption labels and the review list below its top.
     m_report->raise();
 }
@@ -295,8 +294,7 @@ void ResultWindow::showBars(const ProgramState &state)
         QLabel *bar = m_bars[index];
         bar->setGeometry(bar->x(), Twips::toPixels(BarBaseLine) - heightPixels, bar->width(),
                          heightPixels);
-        describeBar(bar, index + 1, TypeCatalogue().typeName(index),
-                    QStringLiteral(": %1 %").arg(percent));
+        describeBar(bar, index + 1, TypeCatalogue().typeName(index), tr(": %1 %").arg(percent));
         bar->setVisible(true);
     }
 }
@@ -319,7 +317,7 @@ void ResultWindow::fillReviewList(const ProgramState &state)
     for (int position = 0; position < QuestionCount; ++position) {
         ReviewRow &row = m_reviewRows[position];
         row.question = state.test.questionAt(position);
-        row.answer = state.test.answerAt(position);
+        row.answer = state.test.answerTextAt(position);
         row.visible = true;
     }
 }

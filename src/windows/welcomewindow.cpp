@@ -27,7 +27,7 @@ const QColor BandBlue{0, 0, 255};
 QString descriptionText()
 {
     // The run of blanks pushes the last sentence onto a line of its own.
-    return QStringLiteral(
+    return WelcomeWindow::tr(
                "RO Dive Ruvazaruv Ivodevod is a wonderful and meaningful software that helps "
                "people understand their personality type and analyze their nature. It generates "
                "your more dominant personality thus helping you in your dealings and profession. "
@@ -36,7 +36,7 @@ QString descriptionText()
                "personality types and shows how these types react and behave in happy and "
                "stressful situations. ") +
            QString(182, u' ') +
-           QStringLiteral(
+           WelcomeWindow::tr(
                "There are 54 Questions which need to be answered to recognize your personality "
                "type.");
 }
@@ -70,15 +70,15 @@ QWidget *WelcomeWindow::buildClient()
     FormStyle::paintBackground(client, FormStyle::Orange);
 
     LinkLabel::create(QStringLiteral("Label61"),
-                      QStringLiteral("The Most Popular Online Orvane Discussion Board. Best "
-                                     "Resource For Everything Orvane. Visit ") +
-                          makerSiteAddress() + QStringLiteral(" Now"),
+                      tr("The Most Popular Online Orvane Discussion Board. Best "
+                         "Resource For Everything Orvane. Visit ") +
+                          makerSiteAddress() + tr(" Now"),
                       QStringLiteral("home-page"), Twips::rect(1890, 90, 5610, 435), client,
                       {.alignment = Qt::AlignHCenter | Qt::AlignTop});
     buildTitle(client);
     buildDescription(client);
 
-    auto *test = new QPushButton(QStringLiteral("Test Yourself Now"), client);
+    auto *test = new QPushButton(tr("Test Yourself Now"), client);
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
     connect(test, &QPushButton::clicked, this, &WelcomeWindow::testYourselfNow);
@@ -143,12 +143,12 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
         FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
     bringToFront(m_cobrand);
 
-    auto *donate = new QPushButton(QStringLiteral("Donate"), band);
+    auto *donate = new QPushButton(tr("Donate"), band);
     donate->setObjectName(QStringLiteral("Command3"));
     donate->setGeometry(Twips::rect(7020, 510, 1092, 312));
     connect(donate, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("donate")); });
 
-    auto *exit = new QPushButton(QStringLiteral("Exit"), band);
+    auto *exit = new QPushButton(tr("Exit"), band);
     exit->setObjectName(QStringLiteral("cmdNav_1"));
     exit->setGeometry(Twips::rect(8190, 510, 1092, 312));
     connect(exit, &QPushButton::clicked, m_exit, &QAction::trigger);
@@ -157,13 +157,13 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
 QMenuBar *WelcomeWindow::buildMenus()
 {
     auto *bar = new QMenuBar(this);
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *help = MenuEntries::addHelpMenu(bar);
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
             &QAction::triggered, this, &WelcomeWindow::aboutRequested);
 
     MenuEntries::addDonate(bar);

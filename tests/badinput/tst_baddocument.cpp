@@ -75,7 +75,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         beginNewTest(m_state, 8);
         for (int position = 0; position < QuestionCount; ++position)
-            m_state.test.recordAnswer(position, u"May Be"_s);
+            m_state.test.recordAnswer(position, Answer::MayBe);
         scoreAnswers(m_state);
     }
     void init()

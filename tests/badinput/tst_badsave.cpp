@@ -31,7 +31,7 @@ const char *const ChildBase = "RDZ_BADSAVE_BASE";
 void takeWholeTest(ProgramState &state)
 {
     beginNewTest(state, 54);
-    const QString answers[] = {u"Yes"_s, u"No"_s, u"May Be"_s};
+    const Answer answers[] = {Answer::Yes, Answer::No, Answer::MayBe};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % 3]);
     scoreAnswers(state);

@@ -1,3 +1,4 @@
+#include "answercaption.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/richtextsink.h"
@@ -34,31 +35,38 @@ private:
 using Tallies = QList<double>;
 using Order = std::array<qint16, QuestionCount>;
 
+using Sheet = QList<Answer>;
+
 const QString Crlf = u"\r\n"_s;
-const QString Balanced = u"Balanced"_s;
 
 // Keyed answers of questions 1..54, Y for "Yes" and N for "No".
 constexpr QStringView KeyedAnswers = u"YNNYNYYNYYNYNYYNNYYNYYNYNYYNYYYNYNYNYNYNYNYNYYNYYNYYYN";
 
-QString keyOf(int bankIndex)
+Answer keyOf(int bankIndex)
 {
-    return KeyedAnswers[bankIndex] == u'Y' ? u"Yes"_s : u"No"_s;
+    return KeyedAnswers[bankIndex] == u'Y' ? Answer::Yes : Answer::No;
 }
 
-QString oppositeOf(int bankIndex)
+Answer oppositeOf(int bankIndex)
 {
-    return KeyedAnswers[bankIndex] == u'Y' ? u"No"_s : u"Yes"_s;
+    return KeyedAnswers[bankIndex] == u'Y' ? Answer::No : Answer::Yes;
 }
 
-const QString Perfectionist = u"The Perfectionist"_s;
-const QString Helper = u"The Helper"_s;
-const QString Performer = u"The Performer"_s;
-const QString Romantic = u"The Romantic"_s;
-const QString Observer = u"The Observer"_s;
-const QString Trooper = u"The Trooper"_s;
-const QString Epicure = u"The Epicure"_s;
-const QString Protector = u"The Protector"_s;
-const QString Mediator = u"The Mediator"_s;
+// Catalogue slots of the nine types.
+constexpr int Perfectionist = 0;
+constexpr int Helper = 1;
+constexpr int Performer = 2;
+constexpr int Romantic = 3;
+constexpr int Observer = 4;
+constexpr int Trooper = 5;
+constexpr int Epicure = 6;
+constexpr int Protector = 7;
+constexpr int Mediator = 8;
+constexpr int Balanced = WingBalanced;
+
+const QStringList TypeNames{u"The Perfectionist"_s, u"The Helper"_s,    u"The Performer"_s,
+                            u"The Romantic"_s,      u"The Observer"_s,  u"The Trooper"_s,
+                            u"The Epicure"_s,       u"The Protector"_s, u"The Mediator"_s};
 
 const QString PerfectionistText =
     u"You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals."_s;
@@ -89,9 +97,9 @@ Order shuffledOrder()
 
 // Answers by bank index that give each type the wanted tally: whole points as keyed
 // answers, a half point as "May Be", the rest answered against the key.
-QStringList sheetForTallies(const Tallies &tallies)
+Sheet sheetForTallies(const Tallies &tallies)
 {
-    QStringList sheet;
+    Sheet sheet;
     for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex) {
         const double tally = tallies[bankIndex / 6];
         const int within = bankIndex % 6;
@@ -99,36 +107,36 @@ QStringList sheetForTallies(const Tallies &tallies)
         if (within < whole)
             sheet.append(keyOf(bankIndex));
         else if (within == whole && tally > whole)
-            sheet.append(u"May Be"_s);
+            sheet.append(Answer::MayBe);
         else
             sheet.append(oppositeOf(bankIndex));
     }
     return sheet;
 }
 
-QStringList uniformSheet(const std::function<QString(int)> &answerTo)
+Sheet uniformSheet(const std::function<Answer(int)> &answerTo)
 {
-    QStringList sheet;
+    Sheet sheet;
     for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex)
         sheet.append(answerTo(bankIndex));
     return sheet;
 }
 
-QStringList singleAnswerSheet(int bankIndex, const QString &answer)
+Sheet singleAnswerSheet(int bankIndex, Answer answer)
 {
-    QStringList sheet(QuestionCount);
+    Sheet sheet(QuestionCount, Answer::None);
     sheet[bankIndex] = answer;
     return sheet;
 }
 
 // Records each answer at the position where the state's order shows its question.
-void fillSheet(TestState &test, const QStringList &answersByBank)
+void fillSheet(TestState &test, const Sheet &answersByBank)
 {
     for (int position = 0; position < QuestionCount; ++position)
         test.recordAnswer(position, answersByBank[test.QuestionOrder[position]]);
 }
 
-void prepareShuffled(ProgramState &state, const QStringList &answersByBank)
+void prepareShuffled(ProgramState &state, const Sheet &answersByBank)
 {
     state.test.QuestionOrder = shuffledOrder();
     fillSheet(state.test, answersByBank);
@@ -216,8 +224,8 @@ private Q_SLOTS:
     void positionMapsToBankQuestion();
     void scoring_data();
     void scoring();
-    void answerTextsAreExact_data();
-    void answerTextsAreExact();
+    void answerOptions_data();
+    void answerOptions();
     void round16_data();
     void round16();
     void chartPercent_data();
@@ -247,17 +255,15 @@ void TestEngine::questionBankTextsAndKeys()
 void TestEngine::catalogueNamesAreExact()
 {
     const TypeCatalogue catalogue;
-    const QStringList names{Perfectionist, Helper,  Performer, Romantic, Observer,
-                            Trooper,       Epicure, Protector, Mediator};
-    for (int slot = 0; slot < TypeCount; ++slot) {
-        QCOMPARE(catalogue.typeName(slot), names[slot]);
-        QCOMPARE(catalogue.slotOf(names[slot]), slot);
-    }
-    QCOMPARE(catalogue.typeDescription(3), RomanticText);
-    QVERIFY(catalogue.typeDescription(3).contains(u"as well.  The negative"_s));
-    QCOMPARE(catalogue.descriptionOf(Mediator), MediatorText);
-    QCOMPARE(catalogue.descriptionOf(u"The mediator"_s), QString());
-    QCOMPARE(catalogue.slotOf(u"The Mediator "_s), -1);
+    for (int slot = 0; slot < TypeCount; ++slot)
+        QCOMPARE(catalogue.typeName(slot), TypeNames[slot]);
+    QCOMPARE(catalogue.typeDescription(Romantic), RomanticText);
+    QVERIFY(catalogue.typeDescription(Romantic).contains(u"as well.  The negative"_s));
+    QCOMPARE(catalogue.typeDescription(Mediator), MediatorText);
+    // A result that no test has filled names no type.
+    QCOMPARE(catalogue.typeName(NoType), QString());
+    QCOMPARE(catalogue.typeDescription(NoType), QString());
+    QCOMPARE(catalogue.typeName(TypeCount), QString());
     QCOMPARE(wingExplanation(), WingExplanationText);
 }
 
@@ -276,11 +282,11 @@ void TestEngine::drawClearsWhatPreviousTestLeft()
     QVERIFY(std::all_of(state.test.QuestionOrder.begin(), state.test.QuestionOrder.end(),
                         [](qint16 entry) { return entry == 0; }));
     QVERIFY(std::all_of(state.test.AnswerSheet.begin(), state.test.AnswerSheet.end(),
-                        [](const QString &answer) { return answer.isEmpty(); }));
+                        [](Answer answer) { return answer == Answer::None; }));
 
     beginNewTest(state, 1);
     fillSheet(state.test, uniformSheet([](int bankIndex) {
-                  return bankIndex % 3 == 0 ? u"May Be"_s : keyOf(bankIndex);
+                  return bankIndex % 3 == 0 ? Answer::MayBe : keyOf(bankIndex);
               }));
     scoreAnswers(state);
     scoreAnswers(state); // a second scoring adds on top of the first
@@ -289,7 +295,7 @@ void TestEngine::drawClearsWhatPreviousTestLeft()
     beginNewTest(state, 2);
     QVERIFY(isPermutation(state.test.QuestionOrder));
     for (int position = 0; position < QuestionCount; ++position)
-        QCOMPARE(state.test.answerAt(position), QString());
+        QCOMPARE(state.test.answerAt(position), Answer::None);
     QCOMPARE(talliesOf(state.result), uniformTallies(0.0));
 }
 
@@ -324,10 +330,10 @@ void TestEngine::sameSeedSameOrder()
     beginNewTest(first, seed);
     ProgramState second;
     beginNewTest(second, 99);
-    second.test.recordAnswer(3, u"Yes"_s);
+    second.test.recordAnswer(3, Answer::Yes);
     beginNewTest(second, seed);
     QCOMPARE(second.test.QuestionOrder, first.test.QuestionOrder);
-    QCOMPARE(second.test.answerAt(3), QString());
+    QCOMPARE(second.test.answerAt(3), Answer::None);
     beginNewTest(second, seed + 1);
     QVERIFY(second.test.QuestionOrder != first.test.QuestionOrder);
 }
@@ -384,28 +390,28 @@ void TestEngine::positionMapsToBankQuestion()
     QCOMPARE(state.test.questionAt(1), u"Do you have good organizational skills?"_s);
 
     // Read by position instead of bank index, both answers would score for type 1.
-    state.test.recordAnswer(0, u"Yes"_s);
-    state.test.recordAnswer(1, u"No"_s);
-    QCOMPARE(state.test.answerAt(0), u"Yes"_s);
+    state.test.recordAnswer(0, Answer::Yes);
+    state.test.recordAnswer(1, Answer::No);
+    QCOMPARE(state.test.answerAt(0), Answer::Yes);
+    QCOMPARE(state.test.answerTextAt(1), u"No"_s);
     scoreAnswers(state);
     QCOMPARE(talliesOf(state.result), singleTally(3, 1.0));
 }
 
 void TestEngine::scoring_data()
 {
-    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Tallies>("tallies");
     QTest::addColumn<int>("topScore");
-    QTest::addColumn<QString>("dominant");
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("dominant");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
     QTest::addColumn<int>("leftScore");
     QTest::addColumn<int>("rightScore");
-    QTest::addColumn<QString>("wing");
+    QTest::addColumn<int>("wing");
 
-    const auto byTallies = [](const char *name, const Tallies &tallies, int top,
-                              const QString &dominant, const QString &left, const QString &right,
-                              int leftScore, int rightScore, const QString &wing) {
+    const auto byTallies = [](const char *name, const Tallies &tallies, int top, int dominant,
+                              int left, int right, int leftScore, int rightScore, int wing) {
         QTest::newRow(name) << sheetForTallies(tallies) << tallies << top << dominant << left
                             << right << leftScore << rightScore << wing;
     };
@@ -414,7 +420,7 @@ void TestEngine::scoring_data()
         << uniformSheet(keyOf) << uniformTallies(6) << 6 << Mediator << Protector << Perfectionist
         << 6 << 6 << Balanced;
     QTest::newRow("every answer May Be: all 3")
-        << uniformSheet([](int) { return u"May Be"_s; }) << uniformTallies(3) << 3 << Mediator
+        << uniformSheet([](int) { return Answer::MayBe; }) << uniformTallies(3) << 3 << Mediator
         << Protector << Perfectionist << 3 << 3 << Balanced;
     QTest::newRow("every answer against its key: all 0")
         << uniformSheet(oppositeOf) << uniformTallies(0) << 0 << Mediator << Protector
@@ -446,87 +452,93 @@ void TestEngine::scoring_data()
 
     // Question 2 "Do you hate socializing?" is keyed "No" and counts for type 1.
     QTest::newRow("No to a question keyed No adds 1")
-        << singleAnswerSheet(1, u"No"_s) << singleTally(1, 1) << 1 << Perfectionist << Mediator
+        << singleAnswerSheet(1, Answer::No) << singleTally(1, 1) << 1 << Perfectionist << Mediator
         << Helper << 0 << 0 << Balanced;
     QTest::newRow("Yes to a question keyed No adds 0")
-        << singleAnswerSheet(1, u"Yes"_s) << uniformTallies(0) << 0 << Mediator << Protector
+        << singleAnswerSheet(1, Answer::Yes) << uniformTallies(0) << 0 << Mediator << Protector
         << Perfectionist << 0 << 0 << Balanced;
     QTest::newRow("May Be to a question keyed No adds 0.5")
-        << singleAnswerSheet(1, u"May Be"_s) << singleTally(1, 0.5) << 0 << Mediator << Protector
+        << singleAnswerSheet(1, Answer::MayBe) << singleTally(1, 0.5) << 0 << Mediator << Protector
         << Perfectionist << 0 << 0 << Balanced;
     QTest::newRow("empty answers add 0")
-        << QStringList(QuestionCount) << uniformTallies(0) << 0 << Mediator << Protector
+        << Sheet(QuestionCount, Answer::None) << uniformTallies(0) << 0 << Mediator << Protector
         << Perfectionist << 0 << 0 << Balanced;
 }
 
 void TestEngine::scoring()
 {
-    QFETCH(QStringList, sheet);
+    QFETCH(Sheet, sheet);
     QFETCH(Tallies, tallies);
     QFETCH(int, topScore);
-    QFETCH(QString, dominant);
-    QFETCH(QString, left);
-    QFETCH(QString, right);
+    QFETCH(int, dominant);
+    QFETCH(int, left);
+    QFETCH(int, right);
     QFETCH(int, leftScore);
     QFETCH(int, rightScore);
-    QFETCH(QString, wing);
+    QFETCH(int, wing);
 
     ProgramState state;
     prepareShuffled(state, sheet);
     scoreAnswers(state);
     const TestResult &result = state.result;
-    const TypeCatalogue catalogue;
 
     QCOMPARE(talliesOf(result), tallies);
     QCOMPARE(int(result.TopScore), topScore);
     QCOMPARE(result.DominantType, dominant);
-    QCOMPARE(result.LeftWingName, left);
-    QCOMPARE(result.RightWingName, right);
+    QCOMPARE(result.LeftWing, left);
+    QCOMPARE(result.RightWing, right);
     QCOMPARE(int(result.LeftWingScore), leftScore);
     QCOMPARE(int(result.RightWingScore), rightScore);
-    QCOMPARE(result.WingName, wing);
+    QCOMPARE(result.Wing, wing);
     if (wing == Balanced) {
-        QCOMPARE(result.WingDescription, QString());
-        QCOMPARE(result.BalancedLeftName, left);
-        QCOMPARE(result.BalancedLeftDescription, catalogue.descriptionOf(left));
-        QCOMPARE(result.BalancedRightName, right);
-        QCOMPARE(result.BalancedRightDescription, catalogue.descriptionOf(right));
+        QCOMPARE(result.WingDescribed, NoType);
+        QCOMPARE(result.BalancedLeft, left);
+        QCOMPARE(result.BalancedRight, right);
     } else {
-        QCOMPARE(result.WingDescription, catalogue.descriptionOf(wing));
-        QCOMPARE(result.BalancedLeftName, QString());
-        QCOMPARE(result.BalancedRightName, QString());
+        QCOMPARE(result.WingDescribed, wing);
+        QCOMPARE(result.BalancedLeft, NoType);
+        QCOMPARE(result.BalancedRight, NoType);
     }
 }
 
-void TestEngine::answerTextsAreExact_data()
+void TestEngine::answerOptions_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<double>("points");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("keyedYes");
+    QTest::addColumn<double>("keyedNo");
 
-    QTest::newRow("May Be") << u"May Be"_s << 0.5;
-    QTest::newRow("may be") << u"may be"_s << 0.0;
-    QTest::newRow("MAY BE") << u"MAY BE"_s << 0.0;
-    QTest::newRow("May be") << u"May be"_s << 0.0;
-    QTest::newRow("MayBe") << u"MayBe"_s << 0.0;
-    QTest::newRow("May  Be (two blanks)") << u"May  Be"_s << 0.0;
-    QTest::newRow("leading blank") << u" May Be"_s << 0.0;
-    QTest::newRow("trailing blank") << u"May Be "_s << 0.0;
-    QTest::newRow("Yes") << u"Yes"_s << 1.0;
-    QTest::newRow("yes") << u"yes"_s << 0.0;
-    QTest::newRow("YES") << u"YES"_s << 0.0;
-    QTest::newRow("Yes with trailing blank") << u"Yes "_s << 0.0;
+    QTest::newRow("Yes") << Answer::Yes << u"Yes"_s << 1.0 << 0.0;
+    QTest::newRow("No") << Answer::No << u"No"_s << 0.0 << 1.0;
+    QTest::newRow("May Be") << Answer::MayBe << u"May Be"_s << 0.5 << 0.5;
+    QTest::newRow("not answered") << Answer::None << QString() << 0.0 << 0.0;
 }
 
-// Question 41 "Do you often get frustrated?" is keyed "Yes" and counts for type 7.
-void TestEngine::answerTextsAreExact()
+// Question 41 "Do you often get frustrated?" is keyed "Yes" and counts for type 7;
+// question 2 "Do you hate socializing?" is keyed "No" and counts for type 1. The
+// option scores, and its caption is what the report shows.
+void TestEngine::answerOptions()
 {
-    QFETCH(QString, answer);
-    QFETCH(double, points);
+    QFETCH(Answer, answer);
+    QFETCH(QString, caption);
+    QFETCH(double, keyedYes);
+    QFETCH(double, keyedNo);
 
+    QCOMPARE(answerText(answer), caption);
     ProgramState state;
-    prepareShuffled(state, singleAnswerSheet(40, answer));
+    Sheet sheet(QuestionCount, Answer::None);
+    sheet[40] = answer;
+    sheet[1] = answer;
+    prepareShuffled(state, sheet);
     scoreAnswers(state);
-    QCOMPARE(talliesOf(state.result), singleTally(7, points));
+    Tallies expected(TypeCount, 0.0);
+    expected[6] = keyedYes;
+    expected[0] = keyedNo;
+    QCOMPARE(talliesOf(state.result), expected);
+    const int position =
+        int(std::find(state.test.QuestionOrder.begin(), state.test.QuestionOrder.end(), 40) -
+            state.test.QuestionOrder.begin());
+    QCOMPARE(state.test.answerTextAt(position), caption);
 }
 
 void TestEngine::round16_data()
@@ -597,23 +609,23 @@ void TestEngine::balancedRunKeepsEarlierWingDescription()
     beginNewTest(state, 1);
     fillSheet(state.test, uniformSheet(keyOf));
     scoreAnswers(state);
-    QCOMPARE(state.result.WingName, Balanced);
-    QCOMPARE(state.result.WingDescription, QString()); // first test of the run
+    QCOMPARE(state.result.Wing, Balanced);
+    QCOMPARE(state.result.WingDescribed, NoType); // first test of the run
 
     beginNewTest(state, 2);
     fillSheet(state.test, sheetForTallies({4.5, 4, 3, 2, 1, 0.5, 0, 1.5, 2.5}));
     scoreAnswers(state);
-    QCOMPARE(state.result.WingName, Perfectionist);
-    QCOMPARE(state.result.WingDescription, PerfectionistText);
-    QCOMPARE(state.result.BalancedLeftName, Protector); // left over from the first test
+    QCOMPARE(state.result.Wing, Perfectionist);
+    QCOMPARE(state.catalogue.typeDescription(state.result.WingDescribed), PerfectionistText);
+    QCOMPARE(state.result.BalancedLeft, Protector); // left over from the first test
 
     beginNewTest(state, 3);
     fillSheet(state.test, sheetForTallies({0, 2.5, 5, 2, 0, 0, 0, 0, 0}));
     scoreAnswers(state);
-    QCOMPARE(state.result.WingName, Balanced);
-    QCOMPARE(state.result.BalancedLeftName, Helper);
-    QCOMPARE(state.result.BalancedRightName, Romantic);
-    QCOMPARE(state.result.WingDescription, PerfectionistText);
+    QCOMPARE(state.result.Wing, Balanced);
+    QCOMPARE(state.result.BalancedLeft, Helper);
+    QCOMPARE(state.result.BalancedRight, Romantic);
+    QCOMPARE(state.catalogue.typeDescription(state.result.WingDescribed), PerfectionistText);
 }
 
 void TestEngine::captions_data()
@@ -703,7 +715,7 @@ void TestEngine::report()
     QFETCH(QStringList, leadingRuns);
 
     ProgramState state;
-    const QStringList sheet = sheetForTallies(tallies);
+    const Sheet sheet = sheetForTallies(tallies);
     prepareShuffled(state, sheet);
     scoreAnswers(state);
     RecordingSink sink;
@@ -713,7 +725,7 @@ void TestEngine::report()
     const Order order = shuffledOrder();
     for (int position = 0; position < QuestionCount; ++position) {
         expected.append(bold(Black, QuestionBank::questionText(order[position]) + Crlf));
-        expected.append(plain(Black, sheet[order[position]] + Crlf + Crlf));
+        expected.append(plain(Black, englishCaption(sheet[order[position]]) + Crlf + Crlf));
     }
     QCOMPARE(sink.runs, expected);
 }
@@ -723,7 +735,7 @@ void TestEngine::reportPlainTextLines()
 {
     ProgramState state;
     prepareShuffled(state, sheetForTallies({1, 5, 4, 2, 0, 0, 0, 0, 0}));
-    state.test.recordAnswer(2, u"May Be"_s);
+    state.test.recordAnswer(2, Answer::MayBe);
     scoreAnswers(state);
     QCOMPARE(state.result.DominantType, Helper);
 
@@ -755,8 +767,8 @@ void TestEngine::reportPlainTextLines()
              << QString();
     const Order order = shuffledOrder();
     for (int position = 4; position < QuestionCount; ++position)
-        expected << QuestionBank::questionText(order[position]) << state.test.answerAt(position)
-                 << QString();
+        expected << QuestionBank::questionText(order[position])
+                 << englishCaption(state.test.answerAt(position)) << QString();
     QCOMPARE(lines, expected);
 }
 

@@ -40,11 +40,11 @@ public:
     QString text;
 };
 
-using AnswerSheet = std::array<QString, QuestionCount>;
+using AnswerSheet = std::array<Answer, QuestionCount>;
 
-const QString Yes = QStringLiteral("Yes");
-const QString No = QStringLiteral("No");
-const QString MayBe = QStringLiteral("May Be");
+constexpr Answer Yes = Answer::Yes;
+constexpr Answer No = Answer::No;
+constexpr Answer MayBe = Answer::MayBe;
 
 QWidget *visibleWindow(const QString &name)
 {
@@ -100,19 +100,20 @@ private:
     {
         return childOf<QLabel>(wizard, QStringLiteral("lblQNo"))->text();
     }
-    static void choose(QWidget *wizard, const QString &answer)
+    static void choose(QWidget *wizard, Answer answer)
     {
         const int index = answer == Yes ? 0 : answer == No ? 1 : 2;
         click(wizard, QStringLiteral("optAnswer_%1").arg(index));
     }
-    static QString shownAnswer(QWidget *wizard)
+    static Answer shownAnswer(QWidget *wizard)
     {
+        const Answer options[] = {Yes, No, MayBe};
         for (int index = 0; index < 3; ++index) {
             auto *option = childOf<QRadioButton>(wizard, QStringLiteral("optAnswer_%1").arg(index));
             if (option->isChecked())
-                return option->text();
+                return options[index];
         }
-        return QString();
+        return Answer::None;
     }
 
     // "Test Yourself Now" in the welcome window: the window goes, the wizard comes.
@@ -126,13 +127,13 @@ private:
         QVERIFY(wizard());
         QVERIFY(m_quits.isEmpty());
         QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
-        for (const QString &answer : state().test.AnswerSheet)
-            QVERIFY2(answer.isEmpty(), "a new test starts on an empty answer sheet");
+        for (Answer answer : state().test.AnswerSheet)
+            QVERIFY2(answer == Answer::None, "a new test starts on an empty answer sheet");
     }
 
     // Answers every question with want(position), going back on the way to change
     // answers, and returns what the answer sheet must then hold.
-    AnswerSheet answerAll(const std::function<QString(int)> &want)
+    AnswerSheet answerAll(const std::function<Answer(int)> &want)
     {
         QuestionWizard *window = wizard();
         AnswerSheet expected;
@@ -149,7 +150,7 @@ private:
                     QCOMPARE(counter(window), QStringLiteral("Question No. 10 of 54"));
                     QCOMPARE(shownAnswer(window), expected[9]);
                 }();
-                const QString changed = expected[9] == Yes ? MayBe : Yes;
+                const Answer changed = expected[9] == Yes ? MayBe : Yes;
                 choose(window, changed);
                 click(window, QStringLiteral("cmdNext"));
                 click(window, QStringLiteral("cmdNext"));
@@ -197,7 +198,7 @@ private:
         TextSink report;
         writeResultReport(scored, report);
         QCOMPARE(result->reportBox()->plainTextCrlf(), report.text);
-        QVERIFY(report.text.contains(scored.result.DominantType));
+        QVERIFY(report.text.contains(scored.catalogue.typeName(scored.result.DominantType)));
     }
 
 private Q_SLOTS:
@@ -235,7 +236,7 @@ private Q_SLOTS:
             const int bank = state().test.QuestionOrder[position];
             if (bank % 5 == 0)
                 return MayBe;
-            const QString keyed = QuestionBank::keyedAnswer(bank);
+            const Answer keyed = QuestionBank::keyedAnswer(bank);
             return bank % 3 == 0 ? (keyed == Yes ? No : Yes) : keyed;
         });
         QCOMPARE(counter(wizard()), QStringLiteral("Question No. 54 of 54"));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), childOf(wizard(), QStringLiteral("cmdNext")));
 
         const Qt::Key keys[] = {Qt::Key_3, Qt::Key_N, Qt::Key_Y, Qt::Key_2, Qt::Key_M, Qt::Key_1};
-        const QString answers[] = {MayBe, No, Yes, No, MayBe, Yes};
+        const Answer answers[] = {MayBe, No, Yes, No, MayBe, Yes};
         AnswerSheet expected;
         for (int position = 0; position < QuestionCount; ++position) {
             pressKey(keys[position % 6]);
@@ -383,8 +384,7 @@ private Q_SLOTS:
     void testYourselfNowDrawsWhileRepaintingButTakesNoInput()
     {
         QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
-        for (QString &answer : state().test.AnswerSheet)
-            answer = No;
+        state().test.AnswerSheet.fill(No);
         state().result.TypeTally.fill(3.0);
 
         // Runs inside the draw: the window repaints, and clicks that get through
@@ -425,8 +425,8 @@ private Q_SLOTS:
         std::sort(sorted.begin(), sorted.end());
         for (int index = 0; index < QuestionCount; ++index)
             QCOMPARE(sorted[index], qint16(index));
-        for (const QString &answer : state().test.AnswerSheet)
-            QVERIFY(answer.isEmpty());
+        for (Answer answer : state().test.AnswerSheet)
+            QVERIFY(answer == Answer::None);
         for (double tally : state().result.TypeTally)
             QCOMPARE(tally, 0.0);
     }

@@ -22,11 +22,11 @@ void answerSheet(ProgramState &state, QList<int> keyed)
 {
     for (int position = 0; position < QuestionCount; ++position) {
         const int question = state.test.QuestionOrder[position];
-        const QString key = QuestionBank::keyedAnswer(question);
+        const Answer key = QuestionBank::keyedAnswer(question);
         const bool asKeyed = keyed.contains(question / 6 + 1);
-        state.test.recordAnswer(position, asKeyed            ? key
-                                          : key == AnswerYes ? AnswerNo.toString()
-                                                             : AnswerYes.toString());
+        state.test.recordAnswer(position, asKeyed              ? key
+                                          : key == Answer::Yes ? Answer::No
+                                                               : Answer::Yes);
     }
 }
 

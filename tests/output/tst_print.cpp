@@ -155,9 +155,10 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
 
-    const QString document = documentLines(*m_state, m_state->catalogue.typeDescription(2),
-                                           m_state->result.WingDescription)
-                                 .join(u' ');
+    const QString document =
+        documentLines(*m_state, m_state->catalogue.typeDescription(2),
+                      m_state->catalogue.typeDescription(m_state->result.WingDescribed))
+            .join(u' ');
     QCOMPARE(printedWords(printed), document.simplified().split(u' '));
 }
 

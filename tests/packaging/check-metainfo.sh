@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # check-metainfo.sh <metainfo file> <screenshot folder>
 # Validates the AppStream metadata and checks that it lists exactly the
-# screenshots kept with the README, so the two never drift apart.
+# screenshots kept with the README (those of a translation included), so the two
+# never drift apart.
 set -euo pipefail
 metainfo=$1 shots=$2
 appstreamcli validate --no-net --explain "$metainfo"
 
 status=0
-images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+images=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
 [ -n "$images" ] || { echo "FAIL: no screenshot listed"; exit 1; }
 for url in $images; do
   name=$(basename "$url")

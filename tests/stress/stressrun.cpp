@@ -40,7 +40,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList MainWindows{u"frmMain"_s, u"frmQuestions"_s, u"frmMDI"_s};
-const QStringList AllowedAnswers{u"Yes"_s, u"No"_s, u"May Be"_s, QString()};
+const QList<Answer> AllowedAnswers{Answer::Yes, Answer::No, Answer::MayBe, Answer::None};
 
 // Files of the save folder by name, with their contents.
 using FolderContents = QHash<QString, QByteArray>;
@@ -76,20 +76,21 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString selectedAnswer(const QuestionWizard *wizard)
+Answer selectedAnswer(const QuestionWizard *wizard)
 {
+    const Answer options[] = {Answer::Yes, Answer::No, Answer::MayBe};
     for (int index = 0; index < 3; ++index) {
         auto *option = wizard->findChild<QRadioButton *>(u"optAnswer_%1"_s.arg(index));
         if (option && option->isChecked())
-            return option->text();
+            return options[index];
     }
-    return QString();
+    return Answer::None;
 }
 
 // The option that Back restores for a recorded answer.
-QString optionFor(const QString &recorded)
+Answer optionFor(Answer recorded)
 {
-    return recorded == u"Yes" || recorded == u"No" ? recorded : u"May Be"_s;
+    return recorded == Answer::Yes || recorded == Answer::No ? recorded : Answer::MayBe;
 }
 
 // The keys a user may press anywhere; modifiers with access keys and shortcuts.
@@ -741,7 +742,7 @@ void StressRun::nextOrBack(QWidget *wizard, const QString &button, bool forward)
     QPointer<QuestionWizard> questions = qobject_cast<QuestionWizard *>(wizard);
     const TestState &test = m_program->state().test;
     const int before = questions->currentPosition();
-    const QString selected = selectedAnswer(questions);
+    const Answer selected = selectedAnswer(questions);
     clickNamed(wizard, button);
     if (m_finished)
         return;
@@ -762,11 +763,11 @@ void StressRun::nextOrBack(QWidget *wizard, const QString &button, bool forward)
             expected));
     else if (forward && test.AnswerSheet[before] != selected)
         fail(u"Next at %1 recorded \"%2\", not the selected \"%3\""_s.arg(before).arg(
-            test.AnswerSheet[before], selected));
+            answerText(test.AnswerSheet[before]), answerText(selected)));
     else if (!forward && before > 0 &&
              selectedAnswer(questions) != optionFor(test.AnswerSheet[after]))
         fail(u"Back to %1 selected \"%2\" for the recorded \"%3\""_s.arg(after).arg(
-            selectedAnswer(questions), test.AnswerSheet[after]));
+            answerText(selectedAnswer(questions)), answerText(test.AnswerSheet[after])));
 }
 
 void StressRun::resizeFrame(QWidget *frame)
@@ -898,7 +899,7 @@ void StressRun::checkAnswerSheet()
     const TestState &test = m_program->state().test;
     for (int position = 0; position < QuestionCount; ++position) {
         if (!AllowedAnswers.contains(test.AnswerSheet[position])) {
-            fail(u"answer %1 holds \"%2\""_s.arg(position).arg(test.AnswerSheet[position]));
+            fail(u"answer %1 holds option %2"_s.arg(position).arg(int(test.AnswerSheet[position])));
             return;
         }
     }

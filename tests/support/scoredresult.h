@@ -1,6 +1,8 @@
 #pragma once
 
+#include "answercaption.h"
 #include "engine/programstate.h"
+#include "engine/resulttexts.h"
 
 #include <QList>
 
@@ -12,8 +14,8 @@ inline void takeTest(ProgramState &state, const QList<int> &keyedCount, quint64 
     beginNewTest(state, seed);
     for (int position = 0; position < QuestionCount; ++position) {
         const int question = state.test.QuestionOrder[position];
-        const QString keyed = QuestionBank::keyedAnswer(question);
-        const QString other = (keyed == AnswerYes ? AnswerNo : AnswerYes).toString();
+        const Answer keyed = QuestionBank::keyedAnswer(question);
+        const Answer other = keyed == Answer::Yes ? Answer::No : Answer::Yes;
         state.test.recordAnswer(position,
                                 question % 6 < keyedCount.at(question / 6) ? keyed : other);
     }
@@ -27,11 +29,11 @@ inline QStringList documentLines(const ProgramState &state, const QString &descr
                                  const QString &wingDescription)
 {
     QStringList lines{
-        QStringLiteral("Personality Type: ") + state.result.DominantType,
+        QStringLiteral("Personality Type: ") + state.catalogue.typeName(state.result.DominantType),
         QString(),
         description,
         QString(),
-        QStringLiteral("Wing Name: ") + state.result.WingName,
+        QStringLiteral("Wing Name: ") + wingName(state),
         QString(),
         QStringLiteral("The WING PERSONALITY is the personality type that is on either side of "
                        "the generated personality and greatly influences the personality of the "
@@ -44,7 +46,7 @@ inline QStringList documentLines(const ProgramState &state, const QString &descr
     };
     for (int position = 0; position < QuestionCount; ++position) {
         lines << QuestionBank::questionText(state.test.QuestionOrder[position])
-              << state.test.AnswerSheet[position] << QString();
+              << englishCaption(state.test.AnswerSheet[position]) << QString();
     }
     return lines;
 }

@@ -102,7 +102,7 @@ QStringList simplifiedLines(const QString &plainText)
 void takeTest(ProgramState &state)
 {
     beginNewTest(state, 98);
-    const QStringList answers{u"Yes"_s, u"No"_s, u"May Be"_s, u"Yes"_s};
+    const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe, Answer::Yes};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers[position % answers.size()]);
     scoreAnswers(state);
@@ -568,7 +568,12 @@ void TestRichTextBox::rtfSource_data()
 
     QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
     QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
-    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233\\'3f");
+    QTest::newRow("accented letter") << u"caf\u00e9"_s << QByteArray("caf\\u233\\'e9");
+    QTest::newRow("letters of the code page's upper range")
+        << u"\u201eGr\u00fc\u00dfe\u201c \u2026 \u20ac"_s
+        << QByteArray("\\u8222\\'84Gr\\u252\\'fc\\u223\\'dfe\\u8220\\'93 \\u8230\\'85 "
+                      "\\u8364\\'80");
+    QTest::newRow("no-break space") << u"Aile\u00a0:"_s << QByteArray("Aile\\u160\\'a0:");
     QTest::newRow("above 32767 goes negative") << u"\uac00"_s << QByteArray("\\u-21504\\'3f");
     QTest::newRow("beyond the basic plane as a surrogate pair")
         << u"\U0001F600"_s << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");

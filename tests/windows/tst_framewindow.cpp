@@ -43,8 +43,7 @@ FrameWindow *showScoredResult(Program &program)
 {
     ProgramState &state = program.state();
     beginNewTest(state, 45);
-    const QStringList answers{QStringLiteral("Yes"), QStringLiteral("No"),
-                              QStringLiteral("May Be")};
+    const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe};
     for (int position = 0; position < QuestionCount; ++position)
         state.test.recordAnswer(position, answers.at(position % answers.size()));
     program.showResult();
@@ -503,7 +502,7 @@ void FrameTest::horizontalScrollBar()
     ProgramState &state = run.program.state();
     beginNewTest(state, 504);
     for (int position = 0; position < QuestionCount; ++position)
-        state.test.recordAnswer(position, QStringLiteral("Yes"));
+        state.test.recordAnswer(position, Answer::Yes);
     run.program.showResult();
     FrameWindow *frame = run.program.frame();
     QVERIFY(frame);

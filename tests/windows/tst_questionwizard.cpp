@@ -40,28 +40,38 @@ struct Requests
 };
 
 // Letters for the answer values, so a table row can spell out a whole sheet.
-QString answerOf(QChar letter)
+Answer answerOf(QChar letter)
 {
     switch (letter.unicode()) {
     case u'Y':
-        return QStringLiteral("Yes");
+        return Answer::Yes;
     case u'N':
-        return QStringLiteral("No");
+        return Answer::No;
     case u'M':
-        return QStringLiteral("May Be");
+        return Answer::MayBe;
     default:
-        return QString();
+        return Answer::None;
     }
 }
 
 QString sheetLetters(const TestState &test)
 {
     QString letters;
-    for (const QString &answer : test.AnswerSheet) {
-        if (answer.isEmpty())
+    for (Answer answer : test.AnswerSheet) {
+        switch (answer) {
+        case Answer::Yes:
+            letters.append(u'Y');
+            break;
+        case Answer::No:
+            letters.append(u'N');
+            break;
+        case Answer::MayBe:
+            letters.append(u'M');
+            break;
+        case Answer::None:
             letters.append(u'-');
-        else
-            letters.append(answer == QStringLiteral("May Be") ? u'M' : answer.at(0));
+            break;
+        }
     }
     return letters;
 }

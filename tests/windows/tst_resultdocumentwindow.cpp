@@ -281,11 +281,12 @@ void TestResultDocumentWindow::document()
     m_state = std::make_unique<ProgramState>();
     if (!earlier.isEmpty()) {
         takeTest(*m_state, earlier, 7);
-        QVERIFY(!m_state->result.WingDescription.isEmpty());
+        QVERIFY(isTypeSlot(m_state->result.WingDescribed));
     }
     takeTest(*m_state, keyed, 8);
-    QCOMPARE(m_state->result.DominantType, dominant);
-    QCOMPARE(m_state->result.WingName, wing);
+    QCOMPARE(m_state->catalogue.typeName(m_state->result.DominantType), dominant);
+    QCOMPARE(wingName(*m_state), wing);
+    QCOMPARE(m_state->result.Wing, wingSlot < 0 ? WingBalanced : wingSlot);
     bool shuffled = false;
     for (int position = 0; position < QuestionCount; ++position)
         shuffled = shuffled || m_state->test.QuestionOrder[position] != position;

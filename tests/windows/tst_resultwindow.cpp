@@ -6,6 +6,7 @@
 #include "windows/framewindow.h"
 #include "windows/resultwindow.h"
 
+#include "answercaption.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -37,19 +38,19 @@ void setPresentationOrder(ProgramState &state)
             static_cast<qint16>((23 * position + 7) % QuestionCount);
 }
 
-QString oppositeOf(const QString &answer)
+Answer oppositeOf(Answer answer)
 {
-    return answer == AnswerYes ? AnswerNo.toString() : AnswerYes.toString();
+    return answer == Answer::Yes ? Answer::No : Answer::Yes;
 }
 
 // K answers a question as keyed, M with "May Be", O with the opposite of its key.
-QString answerFor(QChar letter, int bankIndex)
+Answer answerFor(QChar letter, int bankIndex)
 {
-    const QString keyed = QuestionBank::keyedAnswer(bankIndex);
+    const Answer keyed = QuestionBank::keyedAnswer(bankIndex);
     if (letter == u'K')
         return keyed;
     if (letter == u'M')
-        return AnswerMayBe.toString();
+        return Answer::MayBe;
     return oppositeOf(keyed);
 }
 
@@ -82,6 +83,12 @@ const QStringList &typeNames()
         QStringLiteral("The Epicure"),       QStringLiteral("The Protector"),
         QStringLiteral("The Mediator")};
     return names;
+}
+
+// The description of the type with this name; empty for "Balanced".
+QString descriptionOf(const QString &name)
+{
+    return TypeCatalogue().typeDescription(int(typeNames().indexOf(name)));
 }
 
 // One stretch of the report in one style.
@@ -124,26 +131,25 @@ QList<Run> expectedRuns(const ProgramState &state, const QString &dominant, cons
     const QColor cyan(0, 128, 128);
     const QColor black(0, 0, 0);
     const QColor darkBlue(0, 0, 128);
-    const TypeCatalogue &catalogue = state.catalogue;
     QList<Run> runs{
         {true, cyan, QStringLiteral("Your Personality Type is ") + dominant + Crlf},
-        {false, black, catalogue.descriptionOf(dominant) + Crlf + Crlf},
+        {false, black, descriptionOf(dominant) + Crlf + Crlf},
         {true, cyan, QStringLiteral("Your Wing is ") + wing + Crlf + Crlf},
         {true, darkBlue, wingExplanation() + Crlf + Crlf},
     };
     if (balancedNames.isEmpty()) {
-        runs.append({false, black, catalogue.descriptionOf(wing) + Crlf + Crlf});
+        runs.append({false, black, descriptionOf(wing) + Crlf + Crlf});
     } else {
         for (const QString &name : balancedNames) {
             runs.append({true, cyan, name + Crlf + Crlf});
-            runs.append({false, black, catalogue.descriptionOf(name) + Crlf + Crlf});
+            runs.append({false, black, descriptionOf(name) + Crlf + Crlf});
         }
     }
     runs.append({true, cyan, QStringLiteral("Questions-Answers") + Crlf + Crlf});
     for (int position = 0; position < QuestionCount; ++position) {
         runs.append(
             {true, black, QuestionBank::questionText(state.test.QuestionOrder[position]) + Crlf});
-        runs.append({false, black, state.test.AnswerSheet[position] + Crlf + Crlf});
+        runs.append({false, black, englishCaption(state.test.AnswerSheet[position]) + Crlf + Crlf});
     }
     return runs;
 }
@@ -408,9 +414,9 @@ private Q_SLOTS:
         // Captions.
         QCOMPARE(child<QLabel>(&window, QStringLiteral("lblPersonality"))->text(),
                  QStringLiteral("Your personality type is ") + dominant);
-        QCOMPARE(window.personalityDescription(), state.catalogue.descriptionOf(dominant));
+        QCOMPARE(window.personalityDescription(), descriptionOf(dominant));
         QCOMPARE(child<QLabel>(&window, QStringLiteral("lblPersonalityDesc"))->text(),
-                 state.catalogue.descriptionOf(dominant));
+                 descriptionOf(dominant));
         QCOMPARE(child<QLabel>(&window, QStringLiteral("lblWing"))->text(),
                  QStringLiteral("Your Wing is ") + wing);
         QCOMPARE(child<QLabel>(&window, QStringLiteral("lblWingDesc"))->text(), QString());
@@ -451,7 +457,7 @@ private Q_SLOTS:
         for (int position = 0; position < QuestionCount; ++position) {
             const ResultWindow::ReviewRow &row = rows[position];
             QCOMPARE(row.question, QuestionBank::questionText(state.test.QuestionOrder[position]));
-            QCOMPARE(row.answer, state.test.AnswerSheet[position]);
+            QCOMPARE(row.answer, englishCaption(state.test.AnswerSheet[position]));
             QCOMPARE(row.questionTop, position == 0 ? 9750 : 10050 + 1000 * (position - 1) + 500);
             QCOMPARE(row.answerTop, 10050 + 1000 * position);
             QVERIFY(row.visible);
@@ -563,7 +569,7 @@ private Q_SLOTS:
             ++romantic;
         const int question = state.test.QuestionOrder[romantic];
         state.test.recordAnswer(romantic, QuestionBank::keyedAnswer(question));
-        state.test.recordAnswer(romantic, AnswerMayBe.toString());
+        state.test.recordAnswer(romantic, Answer::MayBe);
 
         HandedOver shown(state);
         ResultWindow *result = shown.result();
