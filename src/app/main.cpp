@@ -52,6 +52,20 @@ int answerCommandLine(int argc, char *argv[])
     return UsageError;
 }
 
+// Qt ends the process with a core dump when no window system can be reached (no
+// display, a display that refuses us): while the application starts, such an end
+// becomes a plain message and a failure status.
+void refuseToStartWithoutDisplay(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    std::fprintf(stderr, "%s: cannot open a window: no display could be reached.\n%s\n",
+                 qPrintable(programFileName()), qPrintable(text));
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,7 +75,9 @@ int main(int argc, char *argv[])
     // The menus belong inside the windows, whose layouts count their height; this also
     // spares each menu bar a question to the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    const QtMessageHandler previousHandler = qInstallMessageHandler(refuseToStartWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationName(programFileName());
     QCoreApplication::setOrganizationName(programFileName());
     QCoreApplication::setApplicationVersion(programVersion());
