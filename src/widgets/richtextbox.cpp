@@ -3,8 +3,10 @@
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -219,4 +221,16 @@ int RichTextBox::lastPosition() const
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     return cursor.position();
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    QMimeData *data = QTextEdit::createMimeDataFromSelection();
+    m_lastCopy = data;
+    return data;
+}
+
+bool RichTextBox::clipboardHoldsOwnCopy() const
+{
+    return m_lastCopy && QGuiApplication::clipboard()->mimeData() == m_lastCopy;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/richtextsink.h"
 
+#include <QPointer>
 #include <QTextEdit>
 
 #include <functional>
@@ -64,16 +65,22 @@ public:
     void setWebLinksActive(bool active);
     bool webLinksActive() const { return m_linkHook != nullptr; }
 
+    // Whether the clipboard holds, right now, what this box copied or cut to it last.
+    bool clipboardHoldsOwnCopy() const;
+
 protected:
     bool event(QEvent *event) override;
     // Pastes and drops insert plain text only, in the caret's style, at most MaxPasteLength
     // characters of it. A source that offers no formats or no text inserts nothing.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     int lastPosition() const;
 
     std::function<void()> m_pasteShortenedNotice;
     std::unique_ptr<LinkHook> m_linkHook;
+    // The clipboard owns the data and deletes it once replaced.
+    mutable QPointer<QMimeData> m_lastCopy;
 };

@@ -110,10 +110,12 @@ bool ResultDocumentWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The document is meant to be saved or printed from here, not copied out of it.
+// The document is meant to be saved or printed from here, not copied out of it: what
+// was copied from it leaves the clipboard again. What the user copied anywhere else stays.
 void ResultDocumentWindow::guardClipboard()
 {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    if (m_rtb->clipboardHoldsOwnCopy())
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }
 
 void ResultDocumentWindow::saveResultDocument()

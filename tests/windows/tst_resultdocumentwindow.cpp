@@ -425,22 +425,30 @@ void TestResultDocumentWindow::clipboardEmptied()
 {
     QFETCH(QString, action);
 
+    // What the user copied elsewhere stays: the window takes back only its own copies.
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"copied before"_s);
-    QCOMPARE(clipboard->text(), u"copied before"_s);
     openWindow();
-    QVERIFY2(clipboard->text().isEmpty(), "opening the window keeps the clipboard");
-
-    clipboard->setText(u"copied from the document"_s);
     auto *box = child<RichTextBox>("RTB");
     const QPoint inside = box->viewport()->rect().center();
+    QTest::mouseMove(box->viewport(), inside);
+    QCOMPARE(clipboard->text(), u"copied before"_s);
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->text().startsWith(u"Personality Type:"_s));
     if (action == u"move")
-        QTest::mouseMove(box->viewport(), inside);
+        QTest::mouseMove(box->viewport(), inside + QPoint(1, 1));
     else if (action == u"click")
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, inside);
     else
         QTest::keyClicks(box, u"x"_s);
     QTRY_VERIFY2(clipboard->text().isEmpty(), qPrintable(clipboard->text()));
+
+    clipboard->setText(u"copied elsewhere"_s);
+    QTest::mouseMove(box->viewport(), inside);
+    QTest::keyClicks(box, u"y"_s);
+    QCOMPARE(clipboard->text(), u"copied elsewhere"_s);
 }
 
 void TestResultDocumentWindow::saveDialog_data()
