@@ -457,6 +457,13 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <source>This is not a regular file, so it cannot hold the result.</source>
+        <translation>Dies ist keine gewöhnliche Datei, daher kann sie das Ergebnis nicht aufnehmen.</translation>
+    </message>
+</context>
+<context>
     <name>ResultFileDialog</name>
     <message>
         <source>Save Your Rizuvizur Result ....</source>
@@ -535,6 +542,13 @@
     <message>
         <source>: %1 %</source>
         <translation>: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>The pasted text was too long and has been shortened.</source>
+        <translation>Der eingefügte Text war zu lang und wurde gekürzt.</translation>
     </message>
 </context>
 <context>

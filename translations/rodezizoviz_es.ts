@@ -457,6 +457,13 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <source>This is not a regular file, so it cannot hold the result.</source>
+        <translation>No es un archivo normal, así que no puede guardar el resultado.</translation>
+    </message>
+</context>
+<context>
     <name>ResultFileDialog</name>
     <message>
         <source>Save Your Rizuvizur Result ....</source>
@@ -535,6 +542,13 @@
     <message>
         <source>: %1 %</source>
         <translation>: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>The pasted text was too long and has been shortened.</source>
+        <translation>El texto pegado era demasiado largo y se ha acortado.</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,13 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <source>This is not a regular file, so it cannot hold the result.</source>
+        <translation>Ce n’est pas un fichier ordinaire&#xa0;: il ne peut pas recevoir le résultat.</translation>
+    </message>
+</context>
+<context>
     <name>ResultFileDialog</name>
     <message>
         <source>Save Your Rizuvizur Result ....</source>
@@ -535,6 +542,13 @@
     <message>
         <source>: %1 %</source>
         <translation>&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>The pasted text was too long and has been shortened.</source>
+        <translation>Le texte collé était trop long et a été raccourci.</translation>
     </message>
 </context>
 <context>

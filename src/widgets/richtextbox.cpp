@@ -1,5 +1,7 @@
 #include "widgets/richtextbox.h"
 
+#include "engine/appidentity.h"
+#include "output/filesave.h"
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
 
@@ -10,7 +12,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -52,9 +53,8 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     // After the paste, so that a drop is complete before the user is asked anything.
     m_pasteShortenedNotice = [this] {
         QTimer::singleShot(0, this, [this] {
-            QMessageBox::information(
-                window(), QStringLiteral("RO Dezizoviz Izuvaded"),
-                QStringLiteral("The pasted text was too long and has been shortened."));
+            QMessageBox::information(window(), programName(),
+                                     tr("The pasted text was too long and has been shortened."));
         });
     };
 }
@@ -124,27 +124,7 @@ QByteArray RichTextBox::toRtf() const
 
 bool RichTextBox::saveRtf(const QString &fileName, QString *errorMessage) const
 {
-    QSaveFile file(fileName);
-    const auto fail = [&file, errorMessage] {
-        if (errorMessage)
-            *errorMessage = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    // Unbuffered, so that a failed write shows here: Qt's buffered save file can lose an
-    // error from its final flush and commit a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail();
-    const QByteArray rtf = toRtf();
-    for (qint64 written = 0; written < rtf.size();) {
-        const qint64 chunk = file.write(rtf.constData() + written, rtf.size() - written);
-        if (chunk <= 0)
-            return fail();
-        written += chunk;
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        return fail();
-    return true;
+    return saveFileSafely(fileName, toRtf(), errorMessage);
 }
 
 QString RichTextBox::plainTextCrlf() const

@@ -45,8 +45,8 @@ public:
 
     // The whole content as standard RTF, runs with their bold flags and colours.
     QByteArray toRtf() const;
-    // Writes toRtf() atomically; on failure the old file is untouched and the reason
-    // goes to errorMessage.
+    // Writes toRtf() with saveFileSafely: on failure the old file is untouched and the
+    // reason goes to errorMessage.
     bool saveRtf(const QString &fileName, QString *errorMessage = nullptr) const;
 
     // The text with the program's CRLF line ends.
