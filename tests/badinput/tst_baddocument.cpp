@@ -197,7 +197,8 @@ private Q_SLOTS:
         const qsizetype kept = qMin(text.size(), qsizetype(RichTextBox::MaxPasteLength));
         QCOMPARE(m_box->document()->characterCount(), before + kept);
         QCOMPARE(notices, kept < text.size() ? 1 : 0);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        // What was copied elsewhere stays on the clipboard.
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
         QVERIFY(m_box->toPlainText().startsWith(text.left(kept)));
         // The rest goes in as the program's own text, after the pasted part, so that the
         // checks below still run on the whole mass.

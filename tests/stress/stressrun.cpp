@@ -621,6 +621,33 @@ void StressRun::closeBox(QWidget *window)
 }
 
 // A click in a hooked box still reaches the box: the caret lands where the click was.
+// Puts on the clipboard either the box's whole text, copied out of it as the user
+// would (the caret put back afterwards), or text copied elsewhere; true for the first.
+bool StressRun::fillClipboard(RichTextBox *box)
+{
+    if (!chance(0.5)) {
+        QGuiApplication::clipboard()->setText(u"copied elsewhere"_s);
+        return false;
+    }
+    const QTextCursor caret = box->textCursor();
+    box->selectAll();
+    box->copy();
+    box->setTextCursor(caret);
+    return true;
+}
+
+// The document window takes back what was copied out of its document, and only that.
+void StressRun::checkClipboard(RichTextBox *box, bool copiedFromBox, const QString &what)
+{
+    if (box->window()->objectName() != u"frmSave")
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (copiedFromBox && !text.isEmpty())
+        fail(what + u" in the document left its copy on the clipboard"_s);
+    if (!copiedFromBox && text != u"copied elsewhere"_s)
+        fail(what + u" in the document took away what was copied elsewhere"_s);
+}
+
 void StressRun::clickInBox(RichTextBox *box)
 {
     QWidget *viewport = box->viewport();
@@ -628,7 +655,7 @@ void StressRun::clickInBox(RichTextBox *box)
     const QPoint at(1 + pick(qMax(1, viewport->width() - 1)), pick(qMax(1, viewport->height())));
     note(u"click in "_s + nameOf(box->window()) + u" RTB"_s);
     tally(u"box clicks"_s);
-    QGuiApplication::clipboard()->setText(u"copied"_s);
+    const bool copiedFromBox = fillClipboard(box);
     // Where the click lands, before the box scrolls to show the caret there.
     const int hit = box->cursorForPosition(at).position();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
@@ -641,9 +668,7 @@ void StressRun::clickInBox(RichTextBox *box)
                  .arg(nameOf(box->window()))
                  .arg(caret.position())
                  .arg(hit));
-    if (box->window()->objectName() == u"frmSave" &&
-        !QGuiApplication::clipboard()->text().isEmpty())
-        fail(u"a click in the document left the clipboard filled"_s);
+    checkClipboard(box, copiedFromBox, u"a click"_s);
 }
 
 void StressRun::keyInBox(RichTextBox *box)
@@ -713,14 +738,12 @@ void StressRun::moveOverBox(RichTextBox *box)
     const QPoint at(pick(qMax(1, viewport->width())), pick(qMax(1, viewport->height())));
     note(u"move over "_s + nameOf(box->window()) + u" RTB"_s);
     tally(u"moves"_s);
-    QGuiApplication::clipboard()->setText(u"copied"_s);
+    const bool copiedFromBox = fillClipboard(box);
     // Delivered as the window system would to the widget under the pointer.
     QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
-    if (box->window()->objectName() == u"frmSave" &&
-        !QGuiApplication::clipboard()->text().isEmpty())
-        fail(u"a move over the document left the clipboard filled"_s);
+    checkClipboard(box, copiedFromBox, u"a move"_s);
 }
 
 void StressRun::storm(QWidget *wizard, bool forward)

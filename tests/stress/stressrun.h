@@ -91,6 +91,8 @@ private:
     void clickAnyLink(QWidget *window);
     void pressKey(QWidget *window);
     void closeBox(QWidget *window);
+    bool fillClipboard(RichTextBox *box);
+    void checkClipboard(RichTextBox *box, bool copiedFromBox, const QString &what);
     void clickInBox(RichTextBox *box);
     void keyInBox(RichTextBox *box);
     void typeInBox(RichTextBox *box);
