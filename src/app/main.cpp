@@ -1,4 +1,3 @@
-#include "app/noimagepluginstyle.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char *argv[])
     // spares each menu bar a question to the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    QApplication::setStyle(new NoImagePluginStyle);
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
     Program program;
