@@ -14,7 +14,6 @@
 // leaves a picture of every window it passes, and the saved RTF, in the folder: two
 // builds can then be compared for what their windows show and write.
 
-#include "app/noimagepluginstyle.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/programstate.h"
@@ -234,7 +233,6 @@ int main(int argc, char *argv[])
     // As the program's main() does.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    QApplication::setStyle(new NoImagePluginStyle);
     installTranslations();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--shots"))

@@ -1,4 +1,3 @@
-#include "app/noimagepluginstyle.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
@@ -81,7 +80,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(programFileName());
     QCoreApplication::setOrganizationName(programFileName());
     QCoreApplication::setApplicationVersion(programVersion());
-    QApplication::setStyle(new NoImagePluginStyle);
     // Before any window: the update reminder may already ask while the first one loads.
     installTranslations();
     // Ties the windows to the installed menu entry (docks, Wayland).

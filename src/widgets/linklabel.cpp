@@ -7,8 +7,6 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include <functional>
-
 LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -46,26 +44,9 @@ QString LinkLabel::displayText(const QString &caption)
     return shown;
 }
 
-void LinkLabel::asPlainLabel(const std::function<void()> &step)
-{
-    // QLabel gives a focusable label a text control when its text is set or it is polished,
-    // whose empty document is first laid out in the application font (two more font
-    // engines at start-up). The caption is plain text and needs none: QLabel draws it itself,
-    // except a caption centred from top to bottom, which QLabel's own drawing puts a pixel
-    // lower than the control does.
-    if (alignment() & Qt::AlignVCenter) {
-        step();
-        return;
-    }
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    step();
-    setFocusPolicy(policy);
-}
-
 void LinkLabel::setCaption(const QString &caption)
 {
-    asPlainLabel([&] { setText(displayText(caption)); });
+    setText(displayText(caption));
     setAccessibleName(text());
 }
 
@@ -95,21 +76,6 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     // Holding the key down must not open one browser tab per repeat.
     if (!event->isAutoRepeat())
         Q_EMIT clicked();
-}
-
-bool LinkLabel::event(QEvent *event)
-{
-    if (event->type() != QEvent::Polish)
-        return QLabel::event(event);
-    bool handled = false;
-    asPlainLabel([&] { handled = QLabel::event(event); });
-    return handled;
-}
-
-void LinkLabel::focusInEvent(QFocusEvent *event)
-{
-    // Not QLabel's, which would make the text control after all.
-    QFrame::focusInEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent *event)

@@ -4,8 +4,6 @@
 
 #include <QLabel>
 
-#include <functional>
-
 // A caption that acts as a link: hand cursor, clickable with the left button,
 // and reachable from the keyboard (Space or Enter) with its caption as accessible name.
 class LinkLabel : public QLabel
@@ -37,13 +35,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    // Runs a QLabel step that would otherwise give this label a text control.
-    void asPlainLabel(const std::function<void()> &step);
 };

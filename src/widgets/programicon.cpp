@@ -1,35 +1,32 @@
 #include "widgets/programicon.h"
 
-#include "widgets/programiconpixels.h"
-
 #include <QImage>
+#include <QImageReader>
+#include <QList>
 #include <QPixmap>
-
-#include <cstdint>
-
-namespace {
-
-// The program's pixels seen as an image, without a copy.
-template <std::size_t Count> QImage iconImage(const std::uint32_t (&pixels)[Count], int size)
-{
-    return QImage(reinterpret_cast<const uchar *>(pixels), size, size, size * 4,
-                  QImage::Format_ARGB32);
-}
-
-} // namespace
 
 QIcon programIcon()
 {
-    // The pixels are compiled in already decoded: reading the PNGs would load every image
-    // format plugin first (Qt's reader asks them all before its own PNG reader). The sizes
-    // are those a window manager shows; the larger pictures serve the installed menu entry.
-    using namespace ProgramIconPixels;
+    // Decoded once per run, kept as images: unlike pixmaps, they may outlive the
+    // application object.
+    static const QList<QImage> images = [] {
+        // The resource lives in a static library, whose unreferenced objects the linker
+        // would leave out.
+        Q_INIT_RESOURCE(programicon);
+        QList<QImage> decoded;
+        for (int size : {16, 22, 24, 32, 48, 64}) {
+            // Read as PNG by name: a reader left to guess the format asks every image
+            // format plugin first, loading them all (Qt Svg, libjpeg...).
+            QImageReader reader(QStringLiteral(":/icons/rodezizoviz-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            decoded.append(reader.read());
+            Q_ASSERT_X(!decoded.constLast().isNull(), "programIcon",
+                       qPrintable(reader.errorString()));
+        }
+        return decoded;
+    }();
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon16, 16)));
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon22, 22)));
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon24, 24)));
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon32, 32)));
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon48, 48)));
-    icon.addPixmap(QPixmap::fromImage(iconImage(Icon64, 64)));
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }

@@ -1,20 +1,57 @@
 #include "widgets/programicon.h"
-#include "widgets/programiconpixels.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTest>
 
-// The program icon's compiled-in pixels against the PNGs they were made from.
+// The program icon, built into the program, against the PNGs in data/icons.
 class TestProgramIcon : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // First: once any image format plugin is loaded, it stays.
+    void loadsNoImageFormatPlugin();
     void matchesPng_data();
     void matchesPng();
     void offersOnlyWindowSizes();
 };
+
+namespace {
+
+// The image format plugins this process has loaded.
+QStringList imageFormatPluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read /proc/self/maps");
+    QStringList loaded;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at >= 0 && !loaded.contains(QString::fromUtf8(line.mid(at))))
+            loaded.append(QString::fromUtf8(line.mid(at)));
+    }
+    return loaded;
+}
+
+} // namespace
+
+void TestProgramIcon::loadsNoImageFormatPlugin()
+{
+    QVERIFY2(imageFormatPluginsLoaded().isEmpty(),
+             qPrintable(imageFormatPluginsLoaded().join(u' ')));
+    const QIcon icon = programIcon();
+    QVERIFY(!icon.pixmap(QSize(32, 32)).isNull());
+    QVERIFY2(imageFormatPluginsLoaded().isEmpty(),
+             qPrintable(imageFormatPluginsLoaded().join(u' ')));
+
+    // The check sees plugins: the same picture read with its format left to guess loads
+    // them (Qt's own GIF, ICO and JPEG readers are plugins).
+    QImageReader guessing(QStringLiteral(":/icons/rodezizoviz-32.png"));
+    QVERIFY2(!guessing.read().isNull(), qPrintable(guessing.errorString()));
+    QVERIFY(!imageFormatPluginsLoaded().isEmpty());
+}
 
 void TestProgramIcon::matchesPng_data()
 {
@@ -23,31 +60,16 @@ void TestProgramIcon::matchesPng_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
 }
 
-// The compiled-in array of a size, as an image.
-QImage compiledPixels(int size)
-{
-    using namespace ProgramIconPixels;
-    const std::uint32_t *pixels = size == 16   ? Icon16
-                                  : size == 22 ? Icon22
-                                  : size == 24 ? Icon24
-                                  : size == 32 ? Icon32
-                                  : size == 48 ? Icon48
-                                               : Icon64;
-    return QImage(reinterpret_cast<const uchar *>(pixels), size, size, size * 4,
-                  QImage::Format_ARGB32);
-}
-
 void TestProgramIcon::matchesPng()
 {
     QFETCH(int, size);
     QImageReader reader(QStringLiteral(RDZ_ICON_DIR "/rodezizoviz-%1.png").arg(size));
     const QImage png = reader.read();
     QVERIFY2(!png.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(png.size(), QSize(size, size));
 
-    // A PNG changed without running data/icons/make_icon_pixels.py again fails here.
-    QCOMPARE(compiledPixels(size), png.convertToFormat(QImage::Format_ARGB32));
-
-    // What a window shows: both sides through the same conversion to a pixmap.
+    // What a window shows, at its own size: both sides through the same conversion to a
+    // pixmap.
     const QImage expected =
         QPixmap::fromImage(png).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage shown =
