@@ -455,6 +455,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers läuft nicht (%1).</translation>
+    </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not answer.</source>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>

@@ -455,6 +455,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
+        <translation>Tu resultado no se ha impreso: el sistema de impresión de este equipo no está en marcha (%1).</translation>
+    </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not answer.</source>
+        <translation>Tu resultado no se ha impreso: el sistema de impresión de este equipo no responde.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>

@@ -455,12 +455,20 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression de cet ordinateur ne fonctionne pas (%1).</translation>
+    </message>
+    <message>
+        <source>Your result was not printed: the print system of this computer does not answer.</source>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression de cet ordinateur ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>
     <message>
         <source>This is not a regular file, so it cannot hold the result.</source>
-        <translation>Ce n’est pas un fichier ordinaire&#xa0;: il ne peut pas recevoir le résultat.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: il ne peut pas recevoir le résultat.</translation>
     </message>
 </context>
 <context>

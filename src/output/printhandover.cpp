@@ -1,18 +1,21 @@
 #include "output/printhandover.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLibrary>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
 // IPP status codes from 0x0400 on are client and server errors.
 constexpr int FirstIppError = 0x0400;
 
-} // namespace
-
-QString lastPrintJobRefusal()
+// The status of this thread's last request to the CUPS library, when it failed.
+QString lastCupsError()
 {
-    // Qt's CUPS print engine hands the finished job to CUPS but drops the answer; the
-    // CUPS library it uses keeps the status of this thread's last request.
     QLibrary cups(QStringLiteral("cups"), 2);
     using LastError = int (*)();
     using LastErrorString = const char *(*)();
@@ -22,4 +25,47 @@ QString lastPrintJobRefusal()
     if (!lastError || !lastErrorString || lastError() < FirstIppError)
         return QString();
     return QString::fromLocal8Bit(lastErrorString());
+}
+
+} // namespace
+
+QString lastPrintJobRefusal()
+{
+    // Qt's CUPS print engine hands the finished job to CUPS but drops the answer; the
+    // CUPS library it uses keeps the status of this thread's last request.
+    return lastCupsError();
+}
+
+DefaultPrinter askForDefaultPrinter(std::chrono::milliseconds patience)
+{
+    struct Shared
+    {
+        std::atomic<bool> done = false;
+        DefaultPrinter answer;
+    };
+    auto shared = std::make_shared<Shared>();
+    // Detached: a print system that never answers keeps only this thread waiting, and
+    // the shared state lives as long as the thread needs it.
+    std::thread([shared] {
+        DefaultPrinter answer;
+        answer.printer = QPrinterInfo::defaultPrinter();
+        if (!answer.printer.isNull()) {
+            answer.outcome = DefaultPrinter::Found;
+        } else {
+            answer.detail = lastCupsError();
+            answer.outcome =
+                answer.detail.isEmpty() ? DefaultPrinter::NoPrinter : DefaultPrinter::NotRunning;
+        }
+        shared->answer = answer;
+        shared->done = true;
+    }).detach();
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!shared->done && waited.elapsed() < patience.count())
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
+    if (!shared->done)
+        return {};
+    return shared->answer;
 }

@@ -128,15 +128,35 @@ void ResultDocumentWindow::saveResultDocument()
         tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 
+namespace {
+
+// How long Print waits for the print system to name the default printer.
+constexpr std::chrono::seconds PrintSystemPatience{3};
+
+} // namespace
+
 void ResultDocumentWindow::printResultDocument()
 {
     m_rtb->setSelectionLength(0);
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
+    const DefaultPrinter found = askForDefaultPrinter(PrintSystemPatience);
+    switch (found.outcome) {
+    case DefaultPrinter::Found:
+        break;
+    case DefaultPrinter::NoPrinter:
         tellUser(tr("Your result was not printed: there is no printer set up on this "
                     "computer."));
         return;
+    case DefaultPrinter::NotRunning:
+        tellUser(tr("Your result was not printed: the print system of this computer does not "
+                    "run (%1).")
+                     .arg(found.detail));
+        return;
+    case DefaultPrinter::NoAnswer:
+        tellUser(tr("Your result was not printed: the print system of this computer does not "
+                    "answer."));
+        return;
     }
+    const QPrinterInfo &target = found.printer;
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     if (!printer.isValid()) {

@@ -1,7 +1,8 @@
 #include "widgets/weblinks.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <ctime>
 
 #include <initializer_list>
 #include <utility>
@@ -136,17 +137,18 @@ private Q_SLOTS:
             << QStringLiteral("see http://a.example/") + QString(200000, u')') << 0;
         const QString nearLimit = QStringLiteral("http://a.example/") + QString(1000, u')');
         QTest::newRow("many runs within the length limit")
-            << QStringList(1000, nearLimit).join(u' ') << 1000;
+            << QStringList(3000, nearLimit).join(u' ') << 3000;
     }
     void findingTakesLinearTime()
     {
         QFETCH(QString, text);
         QFETCH(int, links);
-        QElapsedTimer timer;
-        timer.start();
+        // Processor time, which other work on a busy machine does not inflate: a few
+        // milliseconds here, seconds when finding grows with the square of a run.
+        const std::clock_t start = std::clock();
         const QList<WebLink> found = findWebLinks(text);
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const double elapsed = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(found.size(), links);
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/twips.h"
 #include "modalcloser.h"
 #include "output/resultfile.h"
+#include "scopedenvironment.h"
 #include "urlcatcher.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +180,32 @@ private:
     QTimer m_timer;
 };
 
+// A local socket that lets clients connect and never reads or answers them.
+class SilentSocket
+{
+public:
+    ~SilentSocket()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool listen(const QByteArray &path)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        return m_fd >= 0 &&
+               bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0 &&
+               ::listen(m_fd, 16) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace
 
 class TestResultDocumentWindow : public QObject
@@ -197,6 +229,7 @@ private Q_SLOTS:
     void savedFileReadsAsRtf();
     void saveFailureSaysSo_data();
     void saveFailureSaysSo();
+    void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
 
 private:
@@ -625,15 +658,55 @@ void TestResultDocumentWindow::saveFailureSaysSo()
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), before);
 }
 
+void TestResultDocumentWindow::printWithoutPrinterSaysSo_data()
+{
+    QTest::addColumn<QString>("spooler");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no print system at its socket")
+        << u"none"_s << u"the print system of this computer does not run"_s;
+    QTest::newRow("a print system that never answers")
+        << u"silent"_s << u"the print system of this computer does not answer"_s;
+}
+
+// Print never freezes the window: a print system that is gone or hangs gets a message
+// that says so, within a few seconds, while the window keeps painting.
 void TestResultDocumentWindow::printWithoutPrinterSaysSo()
 {
+    QFETCH(QString, spooler);
+    QFETCH(QString, says);
     QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(u"no-spooler.sock"),
              "run through CTest, which points CUPS_SERVER where no spooler answers");
+    // A socket that takes connections and never says a word, as a stopped spooler.
+    QTemporaryDir socketFolder;
+    QVERIFY(socketFolder.isValid());
+    SilentSocket silent;
+    std::optional<ScopedEnvironment> server;
+    if (spooler == u"silent") {
+        const QByteArray path = QFile::encodeName(socketFolder.filePath(u"cups.sock"_s));
+        QVERIFY(silent.listen(path));
+        server.emplace("CUPS_SERVER", path);
+    }
     openWindow();
-    ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
-    QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
-    QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
-    QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 took = -1;
+    {
+        ModalCloser closer([&took, &clock](QWidget *box) {
+            took = clock.elapsed();
+            ModalCloser::press(QMessageBox::Ok)(box);
+        });
+        QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
+        QVERIFY2(closer.text().startsWith(u"Your result was not printed: "_s + says),
+                 qPrintable(closer.text()));
+    }
+    QVERIFY2(took >= 0 && took < 10000, qPrintable(u"took %1 ms"_s.arg(took)));
+    if (spooler == u"silent")
+        QVERIFY2(ticks >= 5, "the window went on with its events while it waited");
 }
 
 QTEST_MAIN(TestResultDocumentWindow)
