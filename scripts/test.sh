@@ -14,8 +14,8 @@ jobs=$(nproc)
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DRDZ_SANITIZE=address,undefined -DRDZ_WARNINGS_AS_ERRORS=ON
 
-# The two runs go one after the other: both start the private print spooler, whose
-# backend has one fixed place on the machine.
+# The two runs go one after the other; each starts a private print spooler of its own
+# (tests/output/private-cups.sh), as the user who runs the tests.
 status=0
 echo "=== tests: normal build"
 ctest --test-dir "$here/build" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
