@@ -11,7 +11,7 @@ packages=(
   unrtf poppler-utils
   cups cups-bsd cups-client
   xdg-utils
-  util-linux
+  util-linux uidmap
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
