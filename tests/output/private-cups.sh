@@ -15,6 +15,9 @@ set -eu
 
 queue=rdzcapture
 cups_programs=/usr/lib/cups
+# cupsd and lpadmin live in /usr/sbin, which an ordinary user's PATH leaves out.
+PATH=$PATH:/usr/sbin
+export PATH
 
 usage() {
     echo "usage: $0 start|stop DIR" >&2
