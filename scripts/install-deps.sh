@@ -19,7 +19,7 @@ test=(
   xvfb xauth openbox imagemagick
   unrtf poppler-utils
   cups cups-bsd cups-client
-  util-linux
+  util-linux uidmap
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   lintian devscripts fakeroot man-db
 )

@@ -14,11 +14,18 @@ jobs=$(nproc)
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DRDZ_SANITIZE=address,undefined -DRDZ_WARNINGS_AS_ERRORS=ON
 
-# The two runs go one after the other: both start the private print spooler, whose
-# backend has one fixed place on the machine.
+# The two runs go one after the other; each starts a private print spooler of its own
+# (tests/output/private-cups.sh), as the user who runs the tests.
 status=0
+# CTest shows the output of failed tests only: the cases that passing tests skipped
+# are listed after each run, each with its reason.
+skipped_cases() {
+  grep -h "^SKIP   :" "$1"/Testing/Temporary/LastTest*.log 2>/dev/null || echo "(none)"
+}
 echo "=== tests: normal build"
 ctest --test-dir "$here/build" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
+echo "=== skipped cases: normal build"
+skipped_cases "$here/build"
 
 echo "=== tests: sanitizer build"
 # Children of the tests (the real program beside them) inherit these settings.
@@ -26,5 +33,7 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0
 ctest --test-dir "$here/build-asan" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
+echo "=== skipped cases: sanitizer build"
+skipped_cases "$here/build-asan"
 
 exit $status

@@ -142,6 +142,9 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(bool, singleInstance);
 
+        if (how == u"read-only")
+            RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own); // where it may mount
+
         QTemporaryDir base;
         QVERIFY(base.isValid());
         TinyMount mount; // goes before the folder that holds it
@@ -152,7 +155,7 @@ private Q_SLOTS:
         } else if (how == u"file") {
             QVERIFY(writeFileContents(folder, "not a folder"));
         } else {
-            QVERIFY2(mount.mountTmpfs(folder), qPrintable(u"needs root: "_s + mount.error()));
+            QVERIFY2(mount.mountTmpfs(folder), qPrintable(mount.error()));
             QVERIFY(QFile::setPermissions(folder,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             QVERIFY2(mount.makeReadOnly(), qPrintable(mount.error()));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -25,7 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the parent, as root, lays out the folders its unprivileged child saves into.
+// Where the parent, as root, lays out the folders its unprivileged child saves into;
+// set only in that child.
 const char *const ChildBase = "RDZ_BADSAVE_BASE";
 
 void takeWholeTest(ProgramState &state)
@@ -170,18 +172,23 @@ private Q_SLOTS:
         QTest::newRow("new file in the own folder") << u"own"_s << u"new.rtf"_s << true;
     }
 
-    // Run as root, the test runs itself again as the ordinary user nobody, who may
-    // not write root's folder nor root's file: the save says so and keeps every file.
+    // The test runs itself again as the ordinary user nobody, who may not write the
+    // folder nor the file of the user who runs the suite: the save says so and keeps
+    // every file. Root does so here; an ordinary user, as root of a user namespace that
+    // also holds the ids /etc/subuid gives it, nobody among them.
     void unprivilegedUser()
     {
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QFETCH(bool, saves);
 
-        if (geteuid() != 0) {
+        if (qEnvironmentVariableIsSet(ChildBase)) {
             saveAsThisUser(qEnvironmentVariable(ChildBase) + u'/' + folder + u'/' + name, saves);
             return;
         }
+        RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Subordinate);
+        QCOMPARE(geteuid(), 0u);
+
         QTemporaryDir base;
         QVERIFY(base.isValid());
         QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner |
@@ -199,8 +206,22 @@ private Q_SLOTS:
         const auto theirs = folderContents(base.filePath(u"theirs"_s));
         const auto own = folderContents(base.filePath(u"own"_s));
 
-        QProcess child;
+        // The build tree may lie where nobody cannot enter (a home folder only its owner
+        // enters): nobody runs a copy of this test, with a copy of the leak suppressions
+        // the test names.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString program = base.filePath(u"tst_badsave"_s);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        static const QRegularExpression suppressions(u"suppressions=([^:]+)"_s);
+        QString leakOptions = environment.value(u"LSAN_OPTIONS"_s);
+        if (const auto found = suppressions.match(leakOptions); found.hasMatch()) {
+            const QString copy = base.filePath(u"lsan.supp"_s);
+            QVERIFY(QFile::copy(found.captured(1), copy));
+            leakOptions.replace(found.capturedStart(1), found.capturedLength(1), copy);
+            environment.insert(u"LSAN_OPTIONS"_s, leakOptions);
+        }
+
+        QProcess child;
         environment.insert(QString::fromLatin1(ChildBase), base.path());
         environment.insert(u"HOME"_s, home);
         environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
@@ -209,7 +230,7 @@ private Q_SLOTS:
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(u"setpriv"_s,
                     {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, u"--"_s,
-                     QCoreApplication::applicationFilePath(),
+                     program,
                      u"unprivilegedUser:"_s + QString::fromLatin1(QTest::currentDataTag())});
         QVERIFY(child.waitForFinished(120000));
         const QString output = QString::fromLocal8Bit(child.readAll());

@@ -183,18 +183,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, reminds);
 
+        // Read-only mounts: the case runs where it may mount.
+        if (how != u"folder-is-file")
+            RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own);
+
         const QString folder = settingsFolder();
         const QString file = settingsFile();
         QString watched = file;
         if (how == u"ro-folder") {
-            QVERIFY2(m_mount.mountTmpfs(folder), qPrintable(u"needs root: "_s + m_mount.error()));
+            QVERIFY2(m_mount.mountTmpfs(folder), qPrintable(m_mount.error()));
             if (!content.isNull())
                 QVERIFY(writeFileContents(file, content));
             QVERIFY2(m_mount.makeReadOnly(), qPrintable(m_mount.error()));
         } else if (how == u"ro-file") {
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(writeFileContents(file, content));
-            QVERIFY2(m_mount.bindFile(file), qPrintable(u"needs root: "_s + m_mount.error()));
+            QVERIFY2(m_mount.bindFile(file), qPrintable(m_mount.error()));
             QVERIFY2(m_mount.makeReadOnly(), qPrintable(m_mount.error()));
         } else {
             QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));

@@ -1,17 +1,23 @@
 #!/bin/sh
 # A private print spooler for the print tests: a cupsd of its own with its own
-# configuration and socket, and one raw default queue whose backend keeps every
-# job as a file. The machine's own spooler, printers and default are not touched:
-# every CUPS command here goes to the private socket.
+# configuration, socket, spool folder and programs folder, and one raw default
+# queue whose backend keeps every job as a file. The machine's own spooler,
+# printers, default and CUPS folders are not touched: every CUPS command here goes
+# to the private socket.
 #
 #   private-cups.sh start DIR   start it; the socket is DIR/cups.sock, jobs land in DIR/jobs
-#   private-cups.sh stop DIR    stop it and remove its backend
+#   private-cups.sh stop DIR    stop it
 #
-# Needs root (the backend goes into CUPS's backend folder) and Debian's cups package.
+# Runs as whoever starts it, root or an ordinary user; needs Debian's cups package.
+# cupsd takes its filters and backends from DIR/serverbin: links to CUPS's own
+# folders, and a backend folder that holds only the capturing backend.
 set -eu
 
 queue=rdzcapture
-backend=/usr/lib/cups/backend/$queue
+cups_programs=/usr/lib/cups
+# cupsd and lpadmin live in /usr/sbin, which an ordinary user's PATH leaves out.
+PATH=$PATH:/usr/sbin
+export PATH
 
 usage() {
     echo "usage: $0 start|stop DIR" >&2
@@ -54,13 +60,21 @@ stop() {
             kill -9 "$pid"
         fi
     fi
-    rm -f "$pidfile" "$backend"
+    rm -f "$pidfile"
 }
 
 write_config() {
     rm -rf "$dir/spool" "$dir/tmp" "$dir/cache" "$dir/state" "$log" "$dir/jobs" \
-        "$dir/printers.conf" "$dir/printers.conf.O" "$dir/ppd"
+        "$dir/printers.conf" "$dir/printers.conf.O" "$dir/ppd" "$dir/serverbin"
     mkdir -p "$dir/spool" "$dir/tmp" "$dir/cache" "$dir/state" "$log" "$dir/jobs"
+    # cupsd started by root runs its jobs as lp and lets root manage the queue. Started
+    # by anyone else, it runs everything as that user, and that user's group manages it.
+    if [ "$(id -u)" -eq 0 ]; then
+        run_as="User lp
+Group lp"
+    else
+        run_as="SystemGroup $(id -gn)"
+    fi
     cat >"$dir/cups-files.conf" <<EOF
 ServerRoot $dir
 RequestRoot $dir/spool
@@ -72,10 +86,9 @@ ErrorLog $log/error_log
 PageLog $log/page_log
 Printcap $dir/printcap
 ServerKeychain $dir/ssl
-ServerBin /usr/lib/cups
+ServerBin $dir/serverbin
 DataDir /usr/share/cups
-User lp
-Group lp
+$run_as
 EOF
     cat >"$dir/cupsd.conf" <<EOF
 Listen $socket
@@ -93,7 +106,14 @@ LogLevel info
 EOF
 }
 
-write_backend() {
+# The programs folder: CUPS's own filters and helpers, and a backend folder with only
+# the capturing backend in it.
+write_programs() {
+    mkdir -p "$dir/serverbin/backend"
+    for folder in "$cups_programs"/*; do
+        [ "$(basename "$folder")" = backend ] || ln -s "$folder" "$dir/serverbin/"
+    done
+    backend=$dir/serverbin/backend/$queue
     cat >"$backend" <<'EOF'
 #!/bin/sh
 # Keeps each job of the private test spooler as a file in the folder named by the
@@ -112,17 +132,18 @@ fi
 chmod 0644 "$out.part"
 mv "$out.part" "$out.pdf"
 EOF
+    # Owner-only: cupsd started by root runs such a backend as root (not as lp), so
+    # that it may write the jobs folder.
     chmod 0700 "$backend"
 }
 
 start() {
-    [ "$(id -u)" -eq 0 ] || fail "must run as root to install its backend in /usr/lib/cups/backend"
     command -v cupsd >/dev/null || fail "cupsd not found (Debian package cups)"
     command -v lpadmin >/dev/null || fail "lpadmin not found (Debian package cups-client)"
     [ ${#socket} -lt 100 ] || fail "socket path too long for a local socket: $socket"
     stop
     write_config
-    write_backend
+    write_programs
     export CUPS_SERVER="$socket"
     setsid cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
         </dev/null >"$log/cupsd.out" 2>&1 &

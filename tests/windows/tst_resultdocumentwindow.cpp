@@ -5,6 +5,7 @@
 #include "engine/twips.h"
 #include "modalcloser.h"
 #include "output/resultfile.h"
+#include "privileged.h"
 #include "scopedenvironment.h"
 #include "urlcatcher.h"
 #include "widgets/richtextbox.h"
@@ -245,7 +246,7 @@ private:
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<ResultDocumentWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_mounted;
+    TinyMount m_mount;
 };
 
 void TestResultDocumentWindow::initTestCase()
@@ -264,9 +265,7 @@ void TestResultDocumentWindow::init()
 void TestResultDocumentWindow::cleanup()
 {
     m_window.reset();
-    if (!m_mounted.isEmpty())
-        QProcess::execute(QStringLiteral("umount"), {m_mounted});
-    m_mounted.clear();
+    m_mount.unmount();
     m_dir.reset();
     const QStringList left = visibleTopLevelWindows();
     disposeTopLevelWindows();
@@ -612,10 +611,12 @@ void TestResultDocumentWindow::saveFailureSaysSo_data()
 }
 
 // Real failures, also for root: a tiny file system that is full or mounted
-// read-only, and a folder that no longer exists.
+// read-only (mounted where the case may mount), and a folder that no longer exists.
 void TestResultDocumentWindow::saveFailureSaysSo()
 {
     QFETCH(QString, failure);
+    if (failure != u"gone")
+        RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own);
 
     QString folder = m_dir->filePath(u"small"_s);
     QVERIFY(QDir().mkpath(folder));
@@ -625,13 +626,7 @@ void TestResultDocumentWindow::saveFailureSaysSo()
     if (failure == u"gone") {
         target = folder + u"/removed/kept.rtf"_s;
     } else {
-        QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, folder});
-        QVERIFY(mount.waitForFinished());
-        QVERIFY2(mount.exitCode() == 0,
-                 qPrintable(u"these failures need a tmpfs mount (run as root): "_s +
-                            QString::fromLocal8Bit(mount.readAllStandardError())));
-        m_mounted = folder;
+        QVERIFY2(m_mount.mountTmpfs(folder), qPrintable(m_mount.error()));
     }
     QVERIFY(writeFile(kept, oldContent));
     if (failure == u"full") {
@@ -641,7 +636,7 @@ void TestResultDocumentWindow::saveFailureSaysSo()
         while (filler.write(block) == block.size()) {
         }
     } else if (failure == u"read-only") {
-        QCOMPARE(QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro"_s, folder}), 0);
+        QVERIFY2(m_mount.makeReadOnly(), qPrintable(m_mount.error()));
     }
     const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
 
