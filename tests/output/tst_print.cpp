@@ -129,17 +129,9 @@ void TestPrint::printsWholeDocumentWithPartSelected()
 
     const QString jobs = m_spooler + u"/jobs"_s;
     const QStringList before = capturedJobs(jobs);
-    QStringList messages;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&messages] {
-        if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            messages.append(message->text());
-            message->close();
-        }
-    });
-    watcher.start(10);
+    DialogWatch messages;
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(u'\n')));
     QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
 
     QTRY_VERIFY2_WITH_TIMEOUT(capturedJobs(jobs).size() == before.size() + 1,

@@ -4,6 +4,7 @@
 #include "windows/questionwizard.h"
 
 #include "designcheck.h"
+#include "pagekeys.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -525,20 +526,8 @@ private Q_SLOTS:
 
     void pageKeys_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("pageKey");
-        QTest::newRow("Label61") << "Label61"
-                                 << "home-page";
-        QTest::newRow("lblCobrand") << "lblCobrand"
-                                    << "co-brand";
-        QTest::newRow("mnuOnline") << "mnuOnline"
-                                   << "help-web-page";
-        QTest::newRow("mnuVisit") << "mnuVisit"
-                                  << "home-page";
-        QTest::newRow("mnuUpdate") << "mnuUpdate"
-                                   << "download-web-page";
-        QTest::newRow("mnuDonate") << "mnuDonate"
-                                   << "donate";
+        addSharedPageKeyRows();
+        QTest::newRow("lblCobrand") << QStringLiteral("lblCobrand") << QStringLiteral("co-brand");
     }
     void pageKeys()
     {
