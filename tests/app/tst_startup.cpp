@@ -149,8 +149,7 @@ void StartupTest::initTestCase()
 
 void StartupTest::cleanup()
 {
-    const QStringList leaked = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList leaked = disposeTopLevelWindows();
     QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
 }
 

@@ -72,8 +72,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

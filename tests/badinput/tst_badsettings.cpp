@@ -61,8 +61,7 @@ private Q_SLOTS:
     {
         m_mount.unmount();
         init();
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

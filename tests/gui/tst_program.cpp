@@ -213,8 +213,7 @@ private Q_SLOTS:
         delete m_program;
         m_program = nullptr;
         processDeletes();
-        const QStringList leaked = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList leaked = disposeTopLevelWindows();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
     }
 

@@ -110,8 +110,7 @@ void TestPrint::cleanup()
 {
     m_window.reset();
     m_state.reset();
-    const QStringList left = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList left = disposeTopLevelWindows();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 

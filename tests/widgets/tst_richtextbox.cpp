@@ -257,7 +257,8 @@ private Q_SLOTS:
 
 void TestRichTextBox::cleanup()
 {
-    QVERIFY2(visibleTopLevelWindows().isEmpty(), qPrintable(visibleTopLevelWindows().join(u", ")));
+    const QStringList left = disposeTopLevelWindows();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
 void TestRichTextBox::runsKeepTheirStyles()

@@ -163,8 +163,7 @@ void FrameTest::initTestCase()
 
 void FrameTest::cleanup()
 {
-    const QStringList leaked = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList leaked = disposeTopLevelWindows();
     QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
 }
 

@@ -203,8 +203,7 @@ private Q_SLOTS:
         m_requests.reset();
         delete m_state;
         processDeletes();
-        const QStringList leaked = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList leaked = disposeTopLevelWindows();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
     }
 

@@ -220,8 +220,7 @@ void TestResultDocumentWindow::cleanup()
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
     m_mounted.clear();
     m_dir.reset();
-    const QStringList left = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList left = disposeTopLevelWindows();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
