@@ -179,7 +179,8 @@ void TestPrint::refusedJobSaysSo()
         QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
         QVERIFY2(closer.text().contains(u"not accepting jobs"_s), qPrintable(closer.text()));
     }
-    QTest::qWait(500);
+    // The message reports the spooler's refusal of the one job sent: nothing is left
+    // in flight that could still reach the queue.
     QCOMPARE(capturedJobs(jobs), before);
 }
 

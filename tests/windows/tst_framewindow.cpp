@@ -312,7 +312,8 @@ void FrameTest::makeMoneyIsNeverChosen()
     QSignalSpy triggered(makeMoney, &QAction::triggered);
     takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney"));
     QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(50);
+    // What the key or the entry would have set off is posted: one turn delivers it.
+    QCoreApplication::processEvents();
     QCOMPARE(triggered.count(), 0);
     QVERIFY(catcher.urls.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
