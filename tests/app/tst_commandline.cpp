@@ -61,9 +61,10 @@ void CommandLineTest::answersWithoutDisplay_data()
     QTest::newRow("Qt's own -platform") << QStringList{u"-platform"_s, u"offscreen"_s} << 2
                                         << QString() << refused(uR"(Unknown options?: .*?\.)"_s);
     // Without arguments it opens its window, which needs a display: a message, no core dump.
-    QTest::newRow("no arguments") << QStringList{} << 1 << QString()
-                                  << uR"((.*\n)?rodezizoviz: cannot open a window: no display could )"
-                                     uR"(be reached\.\n.*)"_s;
+    QTest::newRow("no arguments")
+        << QStringList{} << 1 << QString()
+        << uR"((.*\n)?rodezizoviz: cannot open a window: no display could )"
+           uR"(be reached\.\n.*)"_s;
     QTest::newRow("end of options alone") << QStringList{u"--"_s} << 2 << QString()
                                           << refused(uR"(This program takes no arguments\.)"_s);
 }

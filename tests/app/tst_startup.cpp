@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "modalcloser.h"
+#include "realprogram.h"
 #include "windowcheck.h"
 #include "windows/welcomewindow.h"
 
@@ -123,50 +124,6 @@ private:
 
 const quint32 KeyReturn = 0xff0d;
 
-// The built program running beside the test, with a settings folder of its own. Its
-// first normal start writes the update reminder's date there, which shows that it got
-// past the single-instance check and loaded the welcome window.
-class RealInstance
-{
-public:
-    explicit RealInstance(const QString &runtimeFolder = {},
-                          const QString &platform = u"offscreen"_s)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
-        if (!runtimeFolder.isEmpty())
-            environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
-        m_process.setProcessEnvironment(environment);
-        m_process.setProgram(QStringLiteral(RDZ_PROGRAM_FILE));
-        m_process.start();
-    }
-    ~RealInstance() { killHard(); }
-
-    bool running() const { return m_process.state() == QProcess::Running; }
-    bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
-    bool endedWithSuccess() const
-    {
-        return m_process.state() == QProcess::NotRunning &&
-               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-    bool loadedWelcomeWindow() const
-    {
-        return QFile::exists(m_config.filePath(u"rodezizoviz/rodezizoviz.ini"_s));
-    }
-    void killHard()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QTemporaryDir m_config;
-    QProcess m_process;
-};
-
 } // namespace
 
 class StartupTest : public QObject
@@ -192,8 +149,7 @@ void StartupTest::initTestCase()
 
 void StartupTest::cleanup()
 {
-    const QStringList leaked = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList leaked = disposeTopLevelWindows();
     QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
 }
 
@@ -217,7 +173,7 @@ void StartupTest::startAndEnd()
 
 void StartupTest::refusedWhileFirstRuns()
 {
-    RealInstance first;
+    RealProgram first;
     QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
     const QByteArray firstLock = contents(lockFile());
     QVERIFY(!firstLock.isEmpty());
@@ -253,13 +209,13 @@ void StartupTest::refusedWhileFirstRuns()
 
 void StartupTest::secondProgramIsRefused()
 {
-    RealInstance first;
+    RealProgram first;
     QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
     const QByteArray firstLock = contents(lockFile());
 
     const quint16 port = freePort();
     QVERIFY(port != 0);
-    RealInstance second({}, u"vnc:size=800x600:port=%1"_s.arg(port));
+    RealProgram second({}, u"vnc:size=800x600:port=%1"_s.arg(port));
     VncKeyboard keyboard;
     QVERIFY(keyboard.connectTo(port, StartTimeout));
     // It waits for the user at its message instead of ending or starting by itself.
@@ -279,7 +235,7 @@ void StartupTest::secondProgramIsRefused()
 
 void StartupTest::killedFirstDoesNotBlock()
 {
-    RealInstance first;
+    RealProgram first;
     QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
     first.killHard();
     // The killed copy leaves its lock file behind.
@@ -298,7 +254,7 @@ void StartupTest::otherUsersCopyDoesNotBlock()
     QTemporaryDir otherRuntime;
     QVERIFY(QFile::setPermissions(otherRuntime.path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    RealInstance other(otherRuntime.path());
+    RealProgram other(otherRuntime.path());
     QTRY_VERIFY_WITH_TIMEOUT(other.loadedWelcomeWindow(), StartTimeout);
 
     Run run;

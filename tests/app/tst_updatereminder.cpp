@@ -29,32 +29,6 @@ struct SeenBox
     QMessageBox::StandardButtons buttons;
 };
 
-// Watches for any modal dialog during a call that should show none; closes it so
-// the test fails instead of hanging.
-class UnexpectedModalWatch
-{
-public:
-    UnexpectedModalWatch()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                m_seen = dialog->windowTitle() + QStringLiteral(": ") +
-                         (qobject_cast<QMessageBox *>(dialog)
-                              ? qobject_cast<QMessageBox *>(dialog)->text()
-                              : QString());
-                dialog->close();
-            }
-        });
-        m_timer.start();
-    }
-    QString seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    QString m_seen;
-};
-
 } // namespace
 
 class TestUpdateReminder : public QObject
@@ -70,8 +44,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
     }
     void reminder_data()
@@ -146,9 +119,9 @@ private Q_SLOTS:
             QCOMPARE(seen.icon, QMessageBox::Information);
             QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         } else {
-            UnexpectedModalWatch watch;
+            DialogWatch watch;
             updateReminder(nullptr, Today);
-            QVERIFY2(watch.seen().isEmpty(), qPrintable(watch.seen()));
+            QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(u'\n')));
         }
 
         QCOMPARE(catcher.pageKeys(), pagesOpened);
@@ -180,9 +153,9 @@ private Q_SLOTS:
             updateReminder(nullptr, Today);
         }
         for (const QDate &day : {Today, Today.addDays(14), Today.addDays(-14)}) {
-            UnexpectedModalWatch watch;
+            DialogWatch watch;
             updateReminder(nullptr, day);
-            QVERIFY2(watch.seen().isEmpty(), qPrintable(day.toString(Qt::ISODate)));
+            QVERIFY2(watch.seen.isEmpty(), qPrintable(day.toString(Qt::ISODate)));
         }
         {
             ModalCloser closer(ModalCloser::press(QMessageBox::No));

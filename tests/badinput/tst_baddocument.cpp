@@ -1,5 +1,6 @@
 #include "badinput.h"
 
+#include "scoredresult.h"
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
@@ -73,10 +74,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        beginNewTest(m_state, 8);
-        for (int position = 0; position < QuestionCount; ++position)
-            m_state.test.recordAnswer(position, Answer::MayBe);
-        scoreAnswers(m_state);
+        takeTestAnswering(m_state, {Answer::MayBe}, 8);
     }
     void init()
     {
@@ -89,8 +87,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

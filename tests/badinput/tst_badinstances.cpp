@@ -1,6 +1,7 @@
 #include "badinput.h"
 
 #include "modalcloser.h"
+#include "realprogram.h"
 #include "windowcheck.h"
 
 #include "app/program.h"
@@ -19,36 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const int StartTimeout = 60000;
-
-// The built program running beside the test with a settings folder of its own; its
-// welcome window writes the reminder date there, which shows it got past start-up.
-class RealProgram
-{
-public:
-    explicit RealProgram(const QString &runtimeFolder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
-        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(RDZ_PROGRAM_FILE), {});
-    }
-    ~RealProgram()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    bool loadedWelcomeWindow() const
-    {
-        return QFile::exists(m_config.filePath(u"rodezizoviz/rodezizoviz.ini"_s));
-    }
-
-private:
-    QTemporaryDir m_config;
-    QProcess m_process;
-};
 
 // Points this process's runtime folder elsewhere for as long as it lives.
 class RuntimeFolder
@@ -84,8 +55,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

@@ -1,6 +1,7 @@
 #include "badinput.h"
 
 #include "modalcloser.h"
+#include "scoredresult.h"
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
@@ -32,11 +33,7 @@ const char *const ChildBase = "RDZ_BADSAVE_BASE";
 
 void takeWholeTest(ProgramState &state)
 {
-    beginNewTest(state, 54);
-    const Answer answers[] = {Answer::Yes, Answer::No, Answer::MayBe};
-    for (int position = 0; position < QuestionCount; ++position)
-        state.test.recordAnswer(position, answers[position % 3]);
-    scoreAnswers(state);
+    takeTestAnswering(state, {Answer::Yes, Answer::No, Answer::MayBe}, 54);
 }
 
 // Files of a folder by name, with their contents.
@@ -77,8 +74,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

@@ -34,29 +34,6 @@ QString settingsFolder()
     return QFileInfo(settingsFile()).absolutePath();
 }
 
-// Closes any modal dialog that comes up and remembers its text, so that a call
-// expected to show none fails instead of hanging.
-class DialogWatch
-{
-public:
-    DialogWatch()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                seen.append(box ? box->text() : dialog->windowTitle());
-                dialog->close();
-            }
-        });
-        m_timer.start();
-    }
-    QStringList seen;
-
-private:
-    QTimer m_timer;
-};
-
 const QString ReminderText = u"There maybe an update to this software available\r"
                              "Do you want to check for an update?"_s;
 
@@ -84,8 +61,7 @@ private Q_SLOTS:
     {
         m_mount.unmount();
         init();
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

@@ -1,7 +1,7 @@
 #include "answercaption.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
-#include "engine/richtextsink.h"
+#include "recordingsink.h"
 #include "reporttext.h"
 
 #include <QTest>
@@ -169,40 +169,14 @@ bool isPermutation(const Order &order)
 }
 
 // Records what a report writes, one entry per inserted text, with the style in force.
-class RecordingSink : public RichTextSink
-{
-public:
-    void setInsertionStyle(bool bold, Rgb colour) override
-    {
-        m_bold = bold;
-        m_colour = colour;
-    }
-    void insertText(const QString &text) override { runs.append(describe(m_bold, m_colour, text)); }
-
-    static QString describe(bool bold, Rgb colour, const QString &text)
-    {
-        return u"%1 %2,%3,%4 [%5]"_s.arg(bold ? u"bold"_s : u"plain"_s)
-            .arg(colour.red)
-            .arg(colour.green)
-            .arg(colour.blue)
-            .arg(text);
-    }
-
-    QStringList runs;
-
-private:
-    bool m_bold = false;
-    Rgb m_colour{-1, -1, -1};
-};
-
 QString bold(Rgb colour, const QString &text)
 {
-    return RecordingSink::describe(true, colour, text);
+    return SinkRun{true, colour, text}.described();
 }
 
 QString plain(Rgb colour, const QString &text)
 {
-    return RecordingSink::describe(false, colour, text);
+    return SinkRun{false, colour, text}.described();
 }
 
 } // namespace
@@ -727,7 +701,7 @@ void TestEngine::report()
         expected.append(bold(Black, QuestionBank::questionText(order[position]) + Crlf));
         expected.append(plain(Black, englishCaption(sheet[order[position]]) + Crlf + Crlf));
     }
-    QCOMPARE(sink.runs, expected);
+    QCOMPARE(sink.describedRuns(), expected);
 }
 
 // The example report read line by line: dominant The Helper, wing The Performer.

@@ -1,8 +1,8 @@
 #include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
-#include "engine/richtextsink.h"
 #include "engine/settingsstore.h"
+#include "reporttext.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -10,6 +10,7 @@
 #include "windows/welcomewindow.h"
 
 #include "modalcloser.h"
+#include "pagekeys.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -32,14 +33,6 @@
 namespace {
 
 // Collects the report's text as the result window's box should show it.
-class TextSink : public RichTextSink
-{
-public:
-    void setInsertionStyle(bool, Rgb) override {}
-    void insertText(const QString &text) override { this->text += text; }
-    QString text;
-};
-
 using AnswerSheet = std::array<Answer, QuestionCount>;
 
 constexpr Answer Yes = Answer::Yes;
@@ -195,10 +188,9 @@ private:
                  captions.personalityDescription);
         QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
         QCOMPARE(result->personalityDescription(), captions.personalityDescription);
-        TextSink report;
-        writeResultReport(scored, report);
-        QCOMPARE(result->reportBox()->plainTextCrlf(), report.text);
-        QVERIFY(report.text.contains(scored.catalogue.typeName(scored.result.DominantType)));
+        const QString report = reportText(scored);
+        QCOMPARE(result->reportBox()->plainTextCrlf(), report);
+        QVERIFY(report.contains(scored.catalogue.typeName(scored.result.DominantType)));
     }
 
 private Q_SLOTS:
@@ -221,8 +213,7 @@ private Q_SLOTS:
         delete m_program;
         m_program = nullptr;
         processDeletes();
-        const QStringList leaked = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList leaked = disposeTopLevelWindows();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
     }
 
@@ -331,20 +322,8 @@ private Q_SLOTS:
 
     void welcomePageKeys_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("pageKey");
-        QTest::newRow("Label61") << "Label61"
-                                 << "home-page";
-        QTest::newRow("Command3") << "Command3"
-                                  << "donate";
-        QTest::newRow("mnuOnline") << "mnuOnline"
-                                   << "help-web-page";
-        QTest::newRow("mnuVisit") << "mnuVisit"
-                                  << "home-page";
-        QTest::newRow("mnuUpdate") << "mnuUpdate"
-                                   << "download-web-page";
-        QTest::newRow("mnuDonate") << "mnuDonate"
-                                   << "donate";
+        addSharedPageKeyRows();
+        QTest::newRow("Command3") << QStringLiteral("Command3") << QStringLiteral("donate");
     }
     void welcomePageKeys()
     {

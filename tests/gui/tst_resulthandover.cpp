@@ -41,9 +41,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY2(visibleTopLevelWindows().isEmpty(),
-                 qPrintable(visibleTopLevelWindows().join(QStringLiteral(", "))));
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
     }
 
     void resultInTheFrame()

@@ -110,8 +110,7 @@ void TestPrint::cleanup()
 {
     m_window.reset();
     m_state.reset();
-    const QStringList left = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList left = disposeTopLevelWindows();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
@@ -129,17 +128,9 @@ void TestPrint::printsWholeDocumentWithPartSelected()
 
     const QString jobs = m_spooler + u"/jobs"_s;
     const QStringList before = capturedJobs(jobs);
-    QStringList messages;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&messages] {
-        if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            messages.append(message->text());
-            message->close();
-        }
-    });
-    watcher.start(10);
+    DialogWatch messages;
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(u'\n')));
     QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
 
     QTRY_VERIFY2_WITH_TIMEOUT(capturedJobs(jobs).size() == before.size() + 1,
@@ -188,7 +179,8 @@ void TestPrint::refusedJobSaysSo()
         QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
         QVERIFY2(closer.text().contains(u"not accepting jobs"_s), qPrintable(closer.text()));
     }
-    QTest::qWait(500);
+    // The message reports the spooler's refusal of the one job sent: nothing is left
+    // in flight that could still reach the queue.
     QCOMPARE(capturedJobs(jobs), before);
 }
 

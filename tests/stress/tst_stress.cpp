@@ -59,8 +59,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
     }
 

@@ -20,10 +20,21 @@ ModalCloser::~ModalCloser()
         QTest::qFail("expected a modal dialog, but none appeared", __FILE__, __LINE__);
 }
 
-void ModalCloser::poll()
+namespace {
+
+// The modal dialog on screen now, if any.
+QWidget *shownModalDialog()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible())
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+} // namespace
+
+void ModalCloser::poll()
+{
+    QWidget *dialog = shownModalDialog();
+    if (!dialog)
         return;
     m_timer.stop();
     m_seen = true;
@@ -48,4 +59,21 @@ std::function<void(QWidget *)> ModalCloser::press(int standardButton)
         }
         dialog->close();
     };
+}
+
+DialogWatch::DialogWatch(int standardButton)
+{
+    const std::function<void(QWidget *)> answer = standardButton
+                                                      ? ModalCloser::press(standardButton)
+                                                      : [](QWidget *dialog) { dialog->close(); };
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+        QWidget *dialog = shownModalDialog();
+        if (!dialog)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        seen.append(box ? box->text() : dialog->windowTitle());
+        answer(dialog);
+    });
+    m_timer.start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,4 +35,23 @@ private:
     bool m_seen = false;
     QString m_text;
     QString m_title;
+};
+
+// Watches for modal dialogs for as long as it lives, for a call that should show none
+// or whose boxes the test answers all alike: each dialog that comes up is recorded
+// (a message box by its text, another dialog by its title) and answered with the
+// button of this standard role (none: closed, as by Escape), so that the test fails instead of
+// hanging.
+class DialogWatch
+{
+public:
+    explicit DialogWatch(int standardButton = 0);
+
+    DialogWatch(const DialogWatch &) = delete;
+    DialogWatch &operator=(const DialogWatch &) = delete;
+
+    QStringList seen;
+
+private:
+    QTimer m_timer;
 };

@@ -22,6 +22,22 @@ inline void takeTest(ProgramState &state, const QList<int> &keyedCount, quint64 
     scoreAnswers(state);
 }
 
+// Begins a test with the order drawn from the seed and answers its positions in turn
+// with these answers, over and over; not yet scored.
+inline void answerInTurn(ProgramState &state, const QList<Answer> &answers, quint64 seed)
+{
+    beginNewTest(state, seed);
+    for (int position = 0; position < QuestionCount; ++position)
+        state.test.recordAnswer(position, answers.at(position % answers.size()));
+}
+
+// A finished test answered in turn with these answers, scored.
+inline void takeTestAnswering(ProgramState &state, const QList<Answer> &answers, quint64 seed)
+{
+    answerInTurn(state, answers, seed);
+    scoreAnswers(state);
+}
+
 inline const QString Crlf = QStringLiteral("\r\n");
 
 // The document's lines for the state's answers, each without its line end.

@@ -16,11 +16,13 @@ QStringList visibleTopLevelWindows()
     return names;
 }
 
-void disposeTopLevelWindows()
+QStringList disposeTopLevelWindows()
 {
+    const QStringList left = visibleTopLevelWindows();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         widget->close();
         widget->deleteLater();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return left;
 }

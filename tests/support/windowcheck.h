@@ -5,5 +5,7 @@
 // Names of the top-level windows still visible; a test's cleanup() expects none.
 QStringList visibleTopLevelWindows();
 
-// Closes and deletes every top-level window left behind, so one test cannot spoil the next.
-void disposeTopLevelWindows();
+// Closes and deletes every top-level window left behind, so one test cannot spoil the
+// next, and returns the names of those that were still visible: a cleanup() disposes
+// first and then fails on what this returns.
+[[nodiscard]] QStringList disposeTopLevelWindows();

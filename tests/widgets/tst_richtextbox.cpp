@@ -4,6 +4,7 @@
 #include "engine/resulttexts.h"
 #include "modalcloser.h"
 #include "reporttext.h"
+#include "scoredresult.h"
 #include "windowcheck.h"
 
 #include <QClipboard>
@@ -101,11 +102,7 @@ QStringList simplifiedLines(const QString &plainText)
 // A finished test with every kind of answer, scored.
 void takeTest(ProgramState &state)
 {
-    beginNewTest(state, 98);
-    const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe, Answer::Yes};
-    for (int position = 0; position < QuestionCount; ++position)
-        state.test.recordAnswer(position, answers[position % answers.size()]);
-    scoreAnswers(state);
+    takeTestAnswering(state, {Answer::Yes, Answer::No, Answer::MayBe, Answer::Yes}, 98);
 }
 
 QByteArray run(const QString &program, const QStringList &arguments)
@@ -260,7 +257,8 @@ private Q_SLOTS:
 
 void TestRichTextBox::cleanup()
 {
-    QVERIFY2(visibleTopLevelWindows().isEmpty(), qPrintable(visibleTopLevelWindows().join(u", ")));
+    const QStringList left = disposeTopLevelWindows();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
 void TestRichTextBox::runsKeepTheirStyles()

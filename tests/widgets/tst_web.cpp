@@ -19,8 +19,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup()
     {
-        const QStringList left = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList left = disposeTopLevelWindows();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
     }
 

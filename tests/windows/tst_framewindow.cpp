@@ -3,6 +3,7 @@
 #include "engine/settingsstore.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
+#include "scoredresult.h"
 #include "urlcatcher.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -42,10 +43,7 @@ struct Run
 FrameWindow *showScoredResult(Program &program)
 {
     ProgramState &state = program.state();
-    beginNewTest(state, 45);
-    const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe};
-    for (int position = 0; position < QuestionCount; ++position)
-        state.test.recordAnswer(position, answers.at(position % answers.size()));
+    answerInTurn(state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
     program.showResult();
     FrameWindow *frame = program.frame();
     return frame && QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
@@ -96,30 +94,6 @@ void scrollReportToEnd(RichTextBox *report)
     report->setTextCursor(cursor);
     report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
 }
-
-// Records every modal dialog that comes up while it lives, and closes it.
-class ModalWatch
-{
-public:
-    ModalWatch()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                if (QAbstractButton *no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->close();
-            }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 class ClosingWindow : public QWidget
 {
@@ -189,8 +163,7 @@ void FrameTest::initTestCase()
 
 void FrameTest::cleanup()
 {
-    const QStringList leaked = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList leaked = disposeTopLevelWindows();
     QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
 }
 
@@ -339,7 +312,8 @@ void FrameTest::makeMoneyIsNeverChosen()
     QSignalSpy triggered(makeMoney, &QAction::triggered);
     takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney"));
     QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(50);
+    // What the key or the entry would have set off is posted: one turn delivers it.
+    QCoreApplication::processEvents();
     QCOMPARE(triggered.count(), 0);
     QVERIFY(catcher.urls.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -500,9 +474,7 @@ void FrameTest::horizontalScrollBar()
 
     Run run;
     ProgramState &state = run.program.state();
-    beginNewTest(state, 504);
-    for (int position = 0; position < QuestionCount; ++position)
-        state.test.recordAnswer(position, Answer::Yes);
+    answerInTurn(state, {Answer::Yes}, 504);
     run.program.showResult();
     FrameWindow *frame = run.program.frame();
     QVERIFY(frame);
@@ -883,15 +855,15 @@ void FrameTest::startAgainRunsTheReminderAgain()
         store.sync();
     }
     UrlCatcher catcher;
-    ModalWatch watch;
+    DialogWatch watch(QMessageBox::No);
     takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible());
-    QCOMPARE(watch.texts, reminded
-                              ? QStringList{u"There maybe an update to this software available\r"
-                                            u"Do you want to check for an update?"_s}
-                              : QStringList{});
+    QCOMPARE(watch.seen, reminded
+                             ? QStringList{u"There maybe an update to this software available\r"
+                                           u"Do you want to check for an update?"_s}
+                             : QStringList{});
     QCOMPARE(settingsStore().value(QStringLiteral("Settings/LastReminder")).toString(),
              today.toString(Qt::ISODate));
     QVERIFY(catcher.urls.isEmpty());

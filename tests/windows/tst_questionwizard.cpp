@@ -4,6 +4,7 @@
 #include "windows/questionwizard.h"
 
 #include "designcheck.h"
+#include "pagekeys.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -202,8 +203,7 @@ private Q_SLOTS:
         m_requests.reset();
         delete m_state;
         processDeletes();
-        const QStringList leaked = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList leaked = disposeTopLevelWindows();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
     }
 
@@ -525,20 +525,8 @@ private Q_SLOTS:
 
     void pageKeys_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("pageKey");
-        QTest::newRow("Label61") << "Label61"
-                                 << "home-page";
-        QTest::newRow("lblCobrand") << "lblCobrand"
-                                    << "co-brand";
-        QTest::newRow("mnuOnline") << "mnuOnline"
-                                   << "help-web-page";
-        QTest::newRow("mnuVisit") << "mnuVisit"
-                                  << "home-page";
-        QTest::newRow("mnuUpdate") << "mnuUpdate"
-                                   << "download-web-page";
-        QTest::newRow("mnuDonate") << "mnuDonate"
-                                   << "donate";
+        addSharedPageKeyRows();
+        QTest::newRow("lblCobrand") << QStringLiteral("lblCobrand") << QStringLiteral("co-brand");
     }
     void pageKeys()
     {

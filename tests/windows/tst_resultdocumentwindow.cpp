@@ -1,11 +1,11 @@
 #include "scoredresult.h"
 
 #include "engine/resulttexts.h"
-#include "engine/richtextsink.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
 #include "output/resultfile.h"
 #include "privileged.h"
+#include "recordingsink.h"
 #include "scopedenvironment.h"
 #include "urlcatcher.h"
 #include "widgets/richtextbox.h"
@@ -42,30 +42,7 @@ namespace {
 const QString Description = QStringLiteral("The description caption of the result window.");
 
 // One styled run as the document writes it.
-struct Run
-{
-    bool bold = false;
-    Rgb colour;
-    QString text;
-    friend bool operator==(const Run &, const Run &) = default;
-};
-
-class RunRecorder : public RichTextSink
-{
-public:
-    void setInsertionStyle(bool bold, Rgb colour) override
-    {
-        m_bold = bold;
-        m_colour = colour;
-    }
-    void insertText(const QString &text) override { runs.append({m_bold, m_colour, text}); }
-
-    QList<Run> runs;
-
-private:
-    bool m_bold = false;
-    Rgb m_colour;
-};
+using Run = SinkRun;
 
 // Neighbouring runs of one style as one, line ends as LF, empty runs dropped: the
 // form in which a reader gives the runs back.
@@ -156,31 +133,6 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Closes any modal dialog that shows up and remembers what it said, so that a test
-// expecting none fails instead of hanging.
-class UnexpectedDialogs
-{
-public:
-    UnexpectedDialogs()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
-                return;
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            seen.append(dialog->windowTitle() + u": " + (box ? box->text() : QString()));
-            dialog->close();
-        });
-        m_timer.start();
-    }
-
-    QStringList seen;
-
-private:
-    QTimer m_timer;
-};
-
 // A local socket that lets clients connect and never reads or answers them.
 class SilentSocket
 {
@@ -267,8 +219,7 @@ void TestResultDocumentWindow::cleanup()
     m_window.reset();
     m_mount.unmount();
     m_dir.reset();
-    const QStringList left = visibleTopLevelWindows();
-    disposeTopLevelWindows();
+    const QStringList left = disposeTopLevelWindows();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
 }
 
@@ -334,7 +285,7 @@ void TestResultDocumentWindow::document()
         openWindow()->findChild<RichTextBox *>(u"RTB"_s)->plainTextCrlf().split(Crlf);
     QCOMPARE(shown, expected + QStringList{QString()});
 
-    RunRecorder recorder;
+    RecordingSink recorder;
     composeResultDocument(*m_state, Description, recorder);
     const QString blank = Crlf + Crlf;
     QList<Run> runs{
@@ -578,7 +529,7 @@ void TestResultDocumentWindow::savedFileReadsAsRtf()
     const QString path = m_dir->filePath(u"result.rtf"_s);
     ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
     openWindow();
-    UnexpectedDialogs dialogs;
+    DialogWatch dialogs;
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u"\n")));
 
@@ -592,7 +543,7 @@ void TestResultDocumentWindow::savedFileReadsAsRtf()
     // unrtf's HTML: every run with its bold flag and colour, in the box's font.
     const QString html = run(u"unrtf"_s, {u"--html"_s, path});
     QVERIFY2(html.contains(u"<font face=\"Verdana\">"_s), qPrintable(html.left(600)));
-    RunRecorder composed;
+    RecordingSink composed;
     composeResultDocument(*m_state, Description, composed);
     const QList<Run> expected = mergedRuns(composed.runs);
     const QList<Run> saved = htmlRuns(html);

@@ -93,8 +93,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QStringList leaked = visibleTopLevelWindows();
-        disposeTopLevelWindows();
+        const QStringList leaked = disposeTopLevelWindows();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
     }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+// The built program running beside the test, with a settings folder of its own. Its
+// first normal start writes the update reminder's date there, which shows that it got
+// past the single-instance check and loaded the welcome window. The test target
+// defines RDZ_PROGRAM_FILE as the program's path.
+class RealProgram
+{
+public:
+    explicit RealProgram(const QString &runtimeFolder = {},
+                         const QString &platform = QStringLiteral("offscreen"))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        if (!runtimeFolder.isEmpty())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProgram(QStringLiteral(RDZ_PROGRAM_FILE));
+        m_process.start();
+    }
+    ~RealProgram() { killHard(); }
+
+    RealProgram(const RealProgram &) = delete;
+    RealProgram &operator=(const RealProgram &) = delete;
+
+    bool running() const { return m_process.state() == QProcess::Running; }
+    bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+    bool endedWithSuccess() const
+    {
+        return m_process.state() == QProcess::NotRunning &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    bool loadedWelcomeWindow() const
+    {
+        return QFile::exists(m_config.filePath(QStringLiteral("rodezizoviz/rodezizoviz.ini")));
+    }
+    void killHard()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QTemporaryDir m_config;
+    QProcess m_process;
+};
