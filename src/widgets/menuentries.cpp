@@ -50,6 +50,13 @@ QMenu *addHelpMenu(QMenuBar *bar)
     return help;
 }
 
+QAction *addAbout(QMenu *help)
+{
+    QAction *about = add(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+    about->setShortcut(Qt::Key_F1);
+    return about;
+}
+
 void addDonate(QMenuBar *bar)
 {
     QAction *donate = bar->addAction(QStringLiteral("&Donate"));
