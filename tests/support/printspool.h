@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The private spooler's queue keeps every job as a PDF file "job-*.pdf" in its jobs folder.
+QStringList spooledJobs(const QString &jobsFolder);
+
+// Waits (up to 30 s) for one job more than those listed before and returns its text as
+// pdftotext reads it; a null text when no job came or pdftotext failed.
+QString nextPrintedJob(const QString &jobsFolder, const QStringList &before);
