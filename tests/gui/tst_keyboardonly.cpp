@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,7 @@ void windowManagerActivates(QWidget *window)
 {
     if (QGuiApplication::platformName() == u"offscreen" && !window->isActiveWindow())
         window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
 QString focusName()
@@ -132,35 +133,47 @@ private Q_SLOTS:
         // for the file, whose name is typed; Ctrl+P prints; Escape closes the window.
         const QString typedName = folder.filePath(u"my result"_s);
         QByteArray composed;
+        QString composedText;
         QString focusInDocument;
         int caretInDocument = -1;
         bool fileDialogSeen = false;
         {
             ModalCloser onDocument([&](QWidget *document) {
                 QCOMPARE(document->objectName(), u"frmSave"_s);
-                QVERIFY(QTest::qWaitForWindowActive(document));
-                focusInDocument = focusName();
+                // A window shown is active a moment later (the test waits on the
+                // application's active window: a dialog counts as active with its owner).
+                QTRY_COMPARE(QApplication::activeWindow(), document);
                 auto *box = document->findChild<RichTextBox *>(u"RTB"_s);
                 QVERIFY(box);
+                focusInDocument = QApplication::focusWidget() == box ? focusName() : QString();
                 caretInDocument = box->textCursor().position();
                 composed = box->toRtf();
-                {
-                    ModalCloser onFileDialog([&](QWidget *files) {
-                        fileDialogSeen = qobject_cast<QFileDialog *>(files);
-                        QVERIFY(QTest::qWaitForWindowActive(files));
-                        QTRY_VERIFY(files->isAncestorOf(QApplication::focusWidget()));
-                        QTest::keyClicks(QApplication::focusWidget(), typedName);
-                        press(Qt::Key_Return);
-                        if (files->isVisible())
-                            files->close();
-                    });
-                    press(Qt::CTRL | Qt::Key_S);
-                }
+                composedText = box->plainTextCrlf();
+                // The file dialog runs inside the key press: a watcher types the name there.
+                // It waits for the file dialog itself, not for whatever modal window is up
+                // (the document window is one too).
+                QTimer onFileDialog;
+                connect(&onFileDialog, &QTimer::timeout, [&] {
+                    auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                    if (!files || !files->isVisible())
+                        return;
+                    onFileDialog.stop();
+                    fileDialogSeen = true;
+                    QTRY_COMPARE(QApplication::activeWindow(), files);
+                    QVERIFY(files->isAncestorOf(QApplication::focusWidget()));
+                    QTest::keyClicks(QApplication::focusWidget(), typedName);
+                    press(Qt::Key_Return);
+                    if (files->isVisible())
+                        files->close();
+                });
+                onFileDialog.start(10);
+                press(Qt::CTRL | Qt::Key_S);
+                onFileDialog.stop();
                 // The focus comes back to the document when the file dialog has gone.
                 windowManagerActivates(document);
-                QCOMPARE(focusName(), u"RTB"_s);
+                QCOMPARE(QApplication::focusWidget(), box);
                 press(Qt::CTRL | Qt::Key_P);
-                QCOMPARE(focusName(), u"RTB"_s);
+                QCOMPARE(QApplication::focusWidget(), box);
                 press(Qt::Key_Escape);
                 // A failed step must not leave the test waiting in the window's loop.
                 if (document->isVisible()) {
@@ -181,12 +194,17 @@ private Q_SLOTS:
         QCOMPARE(saved.readAll(), composed);
 
         // The printer received the whole document.
-        const QString printed = nextPrintedJob(jobs, jobsBefore).simplified();
-        QVERIFY2(!printed.isEmpty(), "no job reached the printer");
-        QVERIFY2(printed.startsWith(u"Personality Type: "_s + program.state().result.DominantType),
-                 qPrintable(printed.left(200)));
-        QVERIFY(printed.contains(
-            QuestionBank::questionText(program.state().test.QuestionOrder[53]).simplified()));
+        const QString printed = nextPrintedJob(jobs, jobsBefore);
+        QVERIFY2(!printed.isNull(), "no job reached the printer");
+        QVERIFY2(
+            composedText.startsWith(u"Personality Type: "_s + program.state().result.DominantType),
+            qPrintable(composedText.left(200)));
+        // Letter for letter; the question order comes from the clock, so where lines break
+        // varies, and the PDF reader joins a word hyphenated at a line end.
+        const auto letters = [](QString text) {
+            return text.remove(QRegularExpression(u"[\\s-]"_s));
+        };
+        QCOMPARE(letters(printedWords(printed).join(QString())), letters(composedText));
 
         // Back in the frame, Ctrl+Q ends the program.
         windowManagerActivates(frame);

@@ -54,22 +54,6 @@ bool queueCommand(const QString &command)
     return !program.isEmpty() && QProcess::execute(program, {Queue}) == 0;
 }
 
-// The printed words without the page numbers that Qt puts at the foot of each page;
-// ligatures of the printed font ("ﬁ") as their letters.
-QStringList printedWords(const QString &pdfText)
-{
-    QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
-    for (qsizetype page = 0; page < pages.size(); ++page) {
-        QStringList lines = pages[page].split(u'\n');
-        while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
-            lines.removeLast();
-        if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
-            lines.removeLast();
-        pages[page] = lines.join(u'\n');
-    }
-    return pages.join(u' ').simplified().split(u' ');
-}
-
 } // namespace
 
 QString TestPrint::spoolerLog() const

@@ -9,6 +9,20 @@ QStringList spooledJobs(const QString &jobsFolder)
     return QDir(jobsFolder).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
+QStringList printedWords(const QString &pdfText)
+{
+    QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList lines = pages[page].split(u'\n');
+        while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
+            lines.removeLast();
+        pages[page] = lines.join(u'\n');
+    }
+    return pages.join(u' ').simplified().split(u' ');
+}
+
 QString nextPrintedJob(const QString &jobsFolder, const QStringList &before)
 {
     if (!QTest::qWaitFor([&] { return spooledJobs(jobsFolder).size() == before.size() + 1; },

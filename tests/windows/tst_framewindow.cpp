@@ -846,6 +846,9 @@ void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
     bool closedByEnter = false;
     ModalCloser closer([&](QWidget *about) {
         flags = about->windowFlags();
+        // Shown is not yet active: the focus comes with the activation (a dialog counts as
+        // active with its owner, so the wait is on the application's active window).
+        QTRY_COMPARE(QApplication::activeWindow(), about);
         focused =
             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
