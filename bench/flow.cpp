@@ -207,11 +207,12 @@ void takeTest(Program &program, int number, const QString &rtfPath)
     watch.lap("check");
 
     const ScopedSaveFileChooser chooser([rtfPath](QWidget *) { return rtfPath; });
+    // The window opens from a queued call, in whose loop the timer set after the click runs.
+    child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
     QTimer::singleShot(0, frame, [&steps, &watch, prefix] {
         steps[3] = watch.lap("document");
         saveFromDocumentWindow(prefix + QStringLiteral("document"));
     });
-    child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
     settle();
     steps[4] = watch.lap("save");
     const double processor = processorMs() - processorAtStart;

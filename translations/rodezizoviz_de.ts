@@ -69,10 +69,6 @@
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>&amp;Info zur Software</translation>
-    </message>
 </context>
 <context>
     <name>MenuEntries</name>
@@ -99,6 +95,10 @@
     <message>
         <source>Make Money &amp;Online</source>
         <translation>Online &amp;Geld verdienen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Info zur Software</translation>
     </message>
 </context>
 <context>
@@ -393,12 +393,16 @@
         <translation>Nach Software-&amp;Updates suchen</translation>
     </message>
     <message>
-        <source>&amp;About Software</source>
-        <translation>&amp;Info zur Software</translation>
-    </message>
-    <message>
         <source>Question No. %1 of 54</source>
         <translation>Frage Nr. %1 von 54</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -551,6 +555,10 @@
         <source>: %1 %</source>
         <translation>: %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Colour of %1 in the chart</source>
+        <translation>Farbe von %1 im Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>RichTextBox</name>
@@ -686,10 +694,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>&amp;Info zur Software</translation>
     </message>
 </context>
 </TS>

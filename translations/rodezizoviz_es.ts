@@ -69,10 +69,6 @@
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>Acerca &amp;de este software</translation>
-    </message>
 </context>
 <context>
     <name>MenuEntries</name>
@@ -99,6 +95,10 @@
     <message>
         <source>Make Money &amp;Online</source>
         <translation>Ganar dinero &amp;online</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>Acerca &amp;de este software</translation>
     </message>
 </context>
 <context>
@@ -393,12 +393,16 @@
         <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>&amp;About Software</source>
-        <translation>Acerca &amp;de este software</translation>
-    </message>
-    <message>
         <source>Question No. %1 of 54</source>
         <translation>Pregunta n.º %1 de 54</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguir</translation>
     </message>
 </context>
 <context>
@@ -551,6 +555,10 @@
         <source>: %1 %</source>
         <translation>: %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Colour of %1 in the chart</source>
+        <translation>Color de %1 en el gráfico</translation>
+    </message>
 </context>
 <context>
     <name>RichTextBox</name>
@@ -686,10 +694,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>Acerca &amp;de este software</translation>
     </message>
 </context>
 </TS>

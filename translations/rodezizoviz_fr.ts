@@ -69,10 +69,6 @@
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>À &amp;propos du logiciel</translation>
-    </message>
 </context>
 <context>
     <name>MenuEntries</name>
@@ -99,6 +95,10 @@
     <message>
         <source>Make Money &amp;Online</source>
         <translation>Gagner de l&apos;argent en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>À &amp;propos du logiciel</translation>
     </message>
 </context>
 <context>
@@ -393,12 +393,16 @@
         <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
-        <source>&amp;About Software</source>
-        <translation>À &amp;propos du logiciel</translation>
-    </message>
-    <message>
         <source>Question No. %1 of 54</source>
         <translation>Question n°&#xa0;%1 sur 54</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suite</translation>
     </message>
 </context>
 <context>
@@ -551,6 +555,10 @@
         <source>: %1 %</source>
         <translation>&#xa0;: %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Colour of %1 in the chart</source>
+        <translation>Couleur de %1 dans le graphique</translation>
+    </message>
 </context>
 <context>
     <name>RichTextBox</name>
@@ -686,10 +694,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>À &amp;propos du logiciel</translation>
     </message>
 </context>
 </TS>

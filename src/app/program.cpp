@@ -54,7 +54,11 @@ WelcomeWindow *Program::loadWelcomeWindow()
 {
     auto *welcome = new WelcomeWindow;
     connect(welcome, &WelcomeWindow::testRequested, this, &Program::beginTest);
-    connect(welcome, &WelcomeWindow::aboutRequested, this, [this, welcome] { showAbout(welcome); });
+    // Boxes open from a queued call: the request (a menu entry chosen through the
+    // accessibility interface, say) returns at once instead of waiting for the box to close.
+    connect(
+        welcome, &WelcomeWindow::aboutRequested, welcome, [this, welcome] { showAbout(welcome); },
+        Qt::QueuedConnection);
     connect(welcome, &WelcomeWindow::exitRequested, this, &Program::endProgram);
     updateReminder(welcome);
     return welcome;
@@ -74,7 +78,9 @@ void Program::beginTest()
                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     auto *wizard = new QuestionWizard(m_state.test);
     connect(wizard, &QuestionWizard::answersFinished, this, &Program::showResult);
-    connect(wizard, &QuestionWizard::aboutRequested, this, [this, wizard] { showAbout(wizard); });
+    connect(
+        wizard, &QuestionWizard::aboutRequested, wizard, [this, wizard] { showAbout(wizard); },
+        Qt::QueuedConnection);
     connect(wizard, &QuestionWizard::exitRequested, this, &Program::endProgram);
     m_wizard = wizard;
     wizard->show();
@@ -101,14 +107,19 @@ FrameWindow *Program::loadFrame()
     frame->setDocument(result);
     connect(frame, &FrameWindow::documentHeightChanged, result, &ResultWindow::applyFrameHeight);
     connect(frame, &FrameWindow::returnedToDocument, result, &ResultWindow::showReportFromTop);
-    connect(frame, &FrameWindow::saveRequested, this, &Program::saveResult);
+    connect(
+        frame, &FrameWindow::saveRequested, frame, [this] { saveResult(); }, Qt::QueuedConnection);
     connect(frame, &FrameWindow::startAgainRequested, this, &Program::startAgain);
-    connect(frame, &FrameWindow::aboutRequested, this, [this, frame] {
-        QPointer<FrameWindow> alive(frame);
-        showAbout(frame);
-        if (alive)
-            frame->returnToDocument();
-    });
+    connect(
+        frame, &FrameWindow::aboutRequested, frame,
+        [this, frame] {
+            QPointer<FrameWindow> alive(frame);
+            if (!showAbout(frame))
+                return;
+            if (alive)
+                frame->returnToDocument();
+        },
+        Qt::QueuedConnection);
     connect(frame, &FrameWindow::closed, this, [this, frame] { frameClosed(frame); });
     m_frame = frame;
     m_result = result;
@@ -117,7 +128,7 @@ FrameWindow *Program::loadFrame()
 
 void Program::saveResult()
 {
-    if (!m_frame || !m_result)
+    if (!m_frame || !m_result || !canOpenBoxOver(m_frame))
         return;
     QPointer<FrameWindow> frame(m_frame);
     auto *document = new ResultDocumentWindow(m_state, m_result->personalityDescription(), m_frame);
@@ -127,11 +138,20 @@ void Program::saveResult()
         frame->returnToDocument();
 }
 
-void Program::showAbout(QWidget *over)
+bool Program::canOpenBoxOver(const QWidget *window)
 {
+    // A request queued behind another, or behind the window's close, opens nothing.
+    return window->isVisible() && !QApplication::activeModalWidget();
+}
+
+bool Program::showAbout(QWidget *over)
+{
+    if (!canOpenBoxOver(over))
+        return false;
     auto *about = new AboutBox(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->exec();
+    return true;
 }
 
 void Program::startAgain()

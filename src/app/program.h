@@ -58,7 +58,10 @@ private:
     void beginTest();
     FrameWindow *loadFrame();
     void saveResult();
-    void showAbout(QWidget *over);
+    // The About box, modal over the window; false when another box is open or the
+    // window has gone.
+    bool showAbout(QWidget *over);
+    static bool canOpenBoxOver(const QWidget *window);
     void frameClosed(FrameWindow *frame);
 
     void showAlreadyRunning();

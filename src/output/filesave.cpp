@@ -47,8 +47,7 @@ bool saveFileSafely(const QString &fileName, const QByteArray &content, QString 
     if (exists) {
         chmod(path.constData(), existing.st_mode & 07777);
         if (geteuid() == 0 && chown(path.constData(), existing.st_uid, existing.st_gid) != 0)
-            qWarning("could not give %s back to its owner: %s", path.constData(),
-                     strerror(errno));
+            qWarning("could not give %s back to its owner: %s", path.constData(), strerror(errno));
     }
     return true;
 }

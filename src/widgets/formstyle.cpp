@@ -1,7 +1,12 @@
 #include "widgets/formstyle.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <cmath>
 
 namespace FormStyle {
 
@@ -30,6 +35,48 @@ void setTextColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+double contrast(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+QColor legibleBackground(QPalette::ColorRole role, const QColor &text)
+{
+    const QColor desktop = QApplication::palette().color(role);
+    return contrast(desktop, text) >= 4.5 ? desktop : QColor(240, 240, 240);
+}
+
+QRect centredOnScreen(const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(QPoint(0, 0), size);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry());
+}
+
+void centreOnScreen(QWidget *window)
+{
+    // The geometry without the window manager's frame: the client area is what is centred.
+    window->setGeometry(centredOnScreen(window->size()));
+}
+
+void paintTextBox(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
 }
 
 } // namespace FormStyle

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
+class QRect;
+class QSize;
 class QWidget;
 
 // Look shared by the program's windows.
@@ -19,5 +22,23 @@ void paintBackground(QWidget *widget, const QColor &colour);
 
 // Draws the widget's text in the colour.
 void setTextColour(QWidget *widget, const QColor &colour);
+
+// The contrast ratio of two colours as WCAG defines it, 1 to 21.
+double contrast(const QColor &first, const QColor &second);
+
+// The desktop's colour for the role when text in the given colour stays legible on it
+// (4.5:1), else the light grey of a classic desktop: under a dark theme the program's fixed
+// text colours keep a light ground.
+QColor legibleBackground(QPalette::ColorRole role, const QColor &text);
+
+// The rectangle of the given size centred on the primary screen's available area (the
+// size's own rectangle at (0, 0) when there is no screen).
+QRect centredOnScreen(const QSize &size);
+
+// Places the top-level window's client area centred on the primary screen.
+void centreOnScreen(QWidget *window);
+
+// A text box whose text colours the program fixes: black text on white, whatever the theme.
+void paintTextBox(QWidget *box);
 
 } // namespace FormStyle

@@ -1,5 +1,6 @@
 #include "widgets/linklabel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/webpage.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 
 LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {
+    // Read as a link with a press action, not as a plain label.
+    Accessibility::install();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setCaption(caption);

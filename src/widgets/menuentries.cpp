@@ -54,6 +54,14 @@ QMenu *addHelpMenu(QMenuBar *bar)
     return help;
 }
 
+QAction *addAbout(QMenu *help)
+{
+    QAction *about = add(help, QStringLiteral("mnuAbout"),
+                         QCoreApplication::translate("MenuEntries", "&About Software"));
+    about->setShortcut(Qt::Key_F1);
+    return about;
+}
+
 void addDonate(QMenuBar *bar)
 {
     QAction *donate = bar->addAction(QCoreApplication::translate("MenuEntries", "&Donate"));

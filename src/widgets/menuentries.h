@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 
 class QAction;
@@ -15,8 +16,16 @@ QAction *addPage(QMenu *menu, const QString &name, const QString &caption, const
 void addSeparator(QMenu *menu, const QString &name);
 
 // The "&Help" menu of the welcome window and the frame: the three page entries with their
-// separators; the window adds its own "&About Software" entry last.
+// separators; the window adds its own "&About Software" entry last (addAbout).
 QMenu *addHelpMenu(QMenuBar *bar);
+
+// The "&About Software" entry that ends a Help menu; F1 chooses it.
+QAction *addAbout(QMenu *help);
+
+// The standard keys of the commands that have one, besides their access keys.
+inline constexpr QKeyCombination SaveKey = Qt::CTRL | Qt::Key_S;
+inline constexpr QKeyCombination PrintKey = Qt::CTRL | Qt::Key_P;
+inline constexpr QKeyCombination ExitKey = Qt::CTRL | Qt::Key_Q;
 
 // The top-level "&Donate" entry, which opens the donation page.
 void addDonate(QMenuBar *bar);

@@ -2,13 +2,14 @@
 
 #include "engine/appidentity.h"
 #include "engine/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/formstyle.h"
+#include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -55,6 +55,7 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     buildButtons();
     buildLinks();
     buildMenus();
+    KeyboardAccess::pressButtonsOnEnter(this);
     placeRestoredGeometry();
 }
 
@@ -116,7 +117,8 @@ void FrameWindow::buildLinks()
             LinkLabel::create(name, caption, pageKey, Twips::rect(0, 0, 7785, 615), m_picBottom,
                               {.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop});
         // Blue on the ordinary control background, not on the band's orange.
-        FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Window));
+        FormStyle::paintBackground(
+            label, FormStyle::legibleBackground(QPalette::Window, FormStyle::LinkBlue));
         return label;
     };
     m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
@@ -127,6 +129,7 @@ void FrameWindow::buildLinks()
     // so it is also the only one Tab reaches.
     m_lblFullBrand->raise();
     m_lblCobrand->setFocusPolicy(Qt::NoFocus);
+    Accessibility::leaveOutCoveredChildren(m_picBottom);
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
     m_cmdExit->raise();
 }
@@ -136,19 +139,22 @@ void FrameWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    connect(MenuEntries::add(file, QStringLiteral("mnuSave"), tr("Save &As")), &QAction::triggered,
-            this, [this] { request(&FrameWindow::saveRequested); });
+    QAction *save = MenuEntries::add(file, QStringLiteral("mnuSave"), tr("Save &As"));
+    // "&Save" and "&Start Again" share their access key; Save has a key of its own.
+    save->setShortcut(MenuEntries::SaveKey);
+    connect(save, &QAction::triggered, this, [this] { request(&FrameWindow::saveRequested); });
     MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep1"));
     connect(MenuEntries::add(file, QStringLiteral("mnuStart"), tr("&Start Again")),
             &QAction::triggered, this, [this] { request(&FrameWindow::startAgainRequested); });
     MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep2"));
     m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
+    m_mnuExit->setShortcut(MenuEntries::ExitKey);
     connect(m_mnuExit, &QAction::triggered, this, &FrameWindow::exitFrame);
 
     QMenu *help = MenuEntries::addHelpMenu(menuBar());
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
-            &QAction::triggered, this, [this] { request(&FrameWindow::aboutRequested); });
+    connect(MenuEntries::addAbout(help), &QAction::triggered, this,
+            [this] { request(&FrameWindow::aboutRequested); });
 
     MenuEntries::addDonate(menuBar());
     MenuEntries::addMakeMoney(menuBar());
@@ -156,14 +162,13 @@ void FrameWindow::buildMenus()
 
 void FrameWindow::placeRestoredGeometry()
 {
-    // The size and place the frame returns to when restored from maximised; the client
-    // area, bands included, lies below the menu bar.
-    resize(Twips::size(9135, 3195) + QSize(0, menuBar()->sizeHint().height()));
-    if (const QScreen *screen = QApplication::primaryScreen()) {
-        QRect restored = geometry();
-        restored.moveCenter(screen->availableGeometry().center());
-        move(restored.topLeft());
-    }
+    // The size and place the frame returns to when restored from maximised: the client
+    // area, bands included, centred on the screen, with the menu bar above it. The
+    // geometry leaves out the window manager's frame, so the title bar does not push the
+    // client area down.
+    QRect restored = FormStyle::centredOnScreen(Twips::size(9135, 3195));
+    restored.setTop(restored.top() - menuBar()->sizeHint().height());
+    setGeometry(restored);
 }
 
 void FrameWindow::setDocument(QMdiSubWindow *document)

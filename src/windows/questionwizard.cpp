@@ -3,9 +3,12 @@
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/formstyle.h"
+#include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/optionbutton.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
@@ -16,10 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 
@@ -49,12 +49,13 @@ LinkLabel *offerLabel(const QString &name, const QString &caption, const QString
                                     parent, {.bold = true});
     // Opaque, on the standard control colour, so that the offer behind does not show
     // through the one in front.
-    FormStyle::paintBackground(label, QApplication::palette().color(QPalette::Button));
+    FormStyle::paintBackground(label,
+                               FormStyle::legibleBackground(QPalette::Button, FormStyle::LinkBlue));
     return label;
 }
 
 // The options in the order Yes, No, May Be.
-using AnswerOptions = std::array<QRadioButton *, 3>;
+using AnswerOptions = std::array<OptionButton *, 3>;
 
 Answer selectedAnswer(const AnswerOptions &options)
 {
@@ -96,13 +97,14 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     buildMenus();
     buildAnswerKeys();
     arrangeTabOrder();
+    KeyboardAccess::pressButtonsOnEnter(this);
 
     m_currentPosition = 0;
     showCounter(1);
     showQuestion(0);
 
     setFixedSize(sizeHint());
-    centreOnScreen();
+    FormStyle::centreOnScreen(this);
 }
 
 void QuestionWizard::buildBanner(QWidget *client)
@@ -152,27 +154,32 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
         {answerText(Answer::MayBe), Twips::rect(4920, 2250, 1245, 375)},
     };
     for (std::size_t index = 0; index < m_options.size(); ++index) {
-        auto *option = new QRadioButton(options[index].caption, client);
+        auto *option = new OptionButton(options[index].caption, client);
         option->setObjectName(QStringLiteral("optAnswer_%1").arg(index));
         option->setGeometry(options[index].geometry);
         option->setFont(FormStyle::font(8.25, true));
         FormStyle::setTextColour(option, Qt::white);
         option->installEventFilter(this);
+        // A screen reader names the question along with the options.
+        option->setQuestion(m_question);
         m_options[index] = option;
     }
     m_options[0]->setChecked(true);
 
-    auto *backButton = new QPushButton(tr("<< &Back"), client);
-    backButton->setObjectName(QStringLiteral("cmdBack"));
-    backButton->setGeometry(Twips::rect(4110, 2730, 1005, 405));
-    connect(backButton, &QPushButton::clicked, this, &QuestionWizard::back);
+    // The chevrons are drawn, not read out.
+    m_back = new QPushButton(tr("<< &Back"), client);
+    m_back->setObjectName(QStringLiteral("cmdBack"));
+    m_back->setAccessibleName(tr("Back"));
+    m_back->setGeometry(Twips::rect(4110, 2730, 1005, 405));
+    connect(m_back, &QPushButton::clicked, this, &QuestionWizard::back);
 
-    auto *nextButton = new QPushButton(tr("&Next >>"), client);
-    nextButton->setObjectName(QStringLiteral("cmdNext"));
-    nextButton->setGeometry(Twips::rect(5160, 2730, 1005, 405));
-    connect(nextButton, &QPushButton::clicked, this, &QuestionWizard::next);
+    m_next = new QPushButton(tr("&Next >>"), client);
+    m_next->setObjectName(QStringLiteral("cmdNext"));
+    m_next->setAccessibleName(tr("Next"));
+    m_next->setGeometry(Twips::rect(5160, 2730, 1005, 405));
+    connect(m_next, &QPushButton::clicked, this, &QuestionWizard::next);
 
-    nextButton->setFocus();
+    m_next->setFocus();
 }
 
 void QuestionWizard::buildOffers(QWidget *client)
@@ -184,8 +191,10 @@ void QuestionWizard::buildOffers(QWidget *client)
     auto *cobrand = offerLabel(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
                                QStringLiteral("co-brand"), frame);
     cobrand->raise();
-    // The offer underneath can be neither seen nor clicked, so Tab skips it too.
+    // The offer underneath can be neither seen nor clicked, so Tab skips it too, and a
+    // screen reader does not find it.
     fullBrand->setFocusPolicy(Qt::NoFocus);
+    Accessibility::leaveOutCoveredChildren(frame);
 }
 
 void QuestionWizard::buildMenus()
@@ -207,8 +216,8 @@ void QuestionWizard::buildMenus()
     MenuEntries::addPage(help, QStringLiteral("mnuUpdate"), tr("&Check for Software Update"),
                          QStringLiteral("download-web-page"));
     MenuEntries::addSeparator(help, QStringLiteral("mnuFileSep2"));
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
-            &QAction::triggered, this, &QuestionWizard::aboutRequested);
+    connect(MenuEntries::addAbout(help), &QAction::triggered, this,
+            &QuestionWizard::aboutRequested);
 
     MenuEntries::addDonate(menuBar());
     MenuEntries::addMakeMoney(menuBar());
@@ -217,15 +226,10 @@ void QuestionWizard::buildMenus()
 void QuestionWizard::arrangeTabOrder()
 {
     // The links come last: they are extras next to the test's own controls.
-    const QString order[] = {
-        QStringLiteral("cmdNext"),     QStringLiteral("txtQuestions"),
-        QStringLiteral("optAnswer_0"), QStringLiteral("optAnswer_1"),
-        QStringLiteral("optAnswer_2"), QStringLiteral("cmdBack"),
-        QStringLiteral("Label61"),     QStringLiteral("lblCobrand"),
-    };
-    for (std::size_t index = 1; index < std::size(order); ++index)
-        QWidget::setTabOrder(findChild<QWidget *>(order[index - 1]),
-                             findChild<QWidget *>(order[index]));
+    KeyboardAccess::setTabOrder(this, {QStringLiteral("cmdNext"), QStringLiteral("txtQuestions"),
+                                       QStringLiteral("optAnswer_0"), QStringLiteral("optAnswer_1"),
+                                       QStringLiteral("optAnswer_2"), QStringLiteral("cmdBack"),
+                                       QStringLiteral("Label61"), QStringLiteral("lblCobrand")});
 }
 
 void QuestionWizard::buildAnswerKeys()
@@ -238,23 +242,14 @@ void QuestionWizard::buildAnswerKeys()
         Qt::Key digit;
     } keys[] = {{Qt::Key_Y, Qt::Key_1}, {Qt::Key_N, Qt::Key_2}, {Qt::Key_M, Qt::Key_3}};
     for (std::size_t index = 0; index < m_options.size(); ++index) {
-        QRadioButton *option = m_options[index];
+        OptionButton *option = m_options[index];
         for (const QKeySequence &sequence :
              {QKeySequence(keys[index].letter), QKeySequence(keys[index].digit),
               QKeySequence(Qt::KeypadModifier | keys[index].digit)}) {
             auto *shortcut = new QShortcut(sequence, this);
-            connect(shortcut, &QShortcut::activated, option, &QRadioButton::click);
+            connect(shortcut, &QShortcut::activated, option, &OptionButton::click);
         }
     }
-}
-
-void QuestionWizard::centreOnScreen()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void QuestionWizard::next()
@@ -307,10 +302,10 @@ bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)
     // Tab enters the answers at the selected one, as the arrow keys then move from there.
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *option = qobject_cast<QRadioButton *>(watched);
+        auto *option = qobject_cast<OptionButton *>(watched);
         if (option && !option->isChecked() &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            for (QRadioButton *selected : m_options) {
+            for (OptionButton *selected : m_options) {
                 if (selected->isChecked())
                     selected->setFocus(reason);
             }
@@ -322,6 +317,11 @@ bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)
 void QuestionWizard::showQuestion(int position)
 {
     m_question->setPlainText(m_test.questionAt(position));
+    // Next and Back keep the focus from one question to the next: their description
+    // carries the question, and a screen reader reads it out as it changes.
+    const QString described = m_counter->text() + u'\n' + m_question->toPlainText();
+    m_next->setAccessibleDescription(described);
+    m_back->setAccessibleDescription(described);
 }
 
 void QuestionWizard::showCounter(int number)

@@ -5,9 +5,10 @@
 #include <array>
 
 struct TestState;
+class OptionButton;
 class QLabel;
 class QPlainTextEdit;
-class QRadioButton;
+class QPushButton;
 
 // The question wizard: one question at a time in presentation order, Back and
 // Next, and the hand-over to the result after the last answer.
@@ -40,7 +41,6 @@ private:
     void buildMenus();
     void buildAnswerKeys();
     void arrangeTabOrder();
-    void centreOnScreen();
 
     void next();
     void back();
@@ -55,5 +55,7 @@ private:
 
     QLabel *m_counter = nullptr;
     QPlainTextEdit *m_question = nullptr;
-    std::array<QRadioButton *, 3> m_options{};
+    std::array<OptionButton *, 3> m_options{};
+    QPushButton *m_back = nullptr;
+    QPushButton *m_next = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "output/printhandover.h"
 #include "output/resultfile.h"
 #include "widgets/formstyle.h"
+#include "widgets/keyboardaccess.h"
+#include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/programicon.h"
@@ -19,6 +21,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -54,9 +57,17 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     buildLinks();
     buildDocumentBox();
     buildButtons();
+    // Reading order, from the links above the document to the offer below the buttons.
+    KeyboardAccess::setTabOrder(this, {QStringLiteral("Label14"), QStringLiteral("Label3"),
+                                       QStringLiteral("RTB"), QStringLiteral("cmdSave"),
+                                       QStringLiteral("cmdPrint"), QStringLiteral("Label7")});
+    KeyboardAccess::pressButtonsOnEnter(this);
 
     m_rtb->setWebLinksActive(true);
     composeResultDocument(state, personalityDescription, *m_rtb);
+    // The reader starts at "Personality Type:", in the document rather than on a link.
+    m_rtb->setSelectionStart(0);
+    m_rtb->setFocus();
 }
 
 void ResultDocumentWindow::buildLinks()
@@ -79,6 +90,11 @@ void ResultDocumentWindow::buildDocumentBox()
     m_rtb->setGeometry(Twips::rect(30, 480, 7665, 6135));
     m_rtb->setFont(FormStyle::font(9.75));
     m_rtb->setAccessibleName(tr("Result document"));
+    // The document's colours are the program's: white under any desktop theme.
+    FormStyle::paintTextBox(m_rtb);
+    // Tab goes on to the buttons; a tab typed into the document would be saved with it.
+    m_rtb->setTabChangesFocus(true);
+    KeyboardAccess::leaveTextBoxByKeys(m_rtb);
     // Moves over the document count too, not only drags.
     m_rtb->viewport()->setMouseTracking(true);
     m_rtb->viewport()->installEventFilter(this);
@@ -93,6 +109,8 @@ void ResultDocumentWindow::buildButtons()
     QPushButton *print =
         button(QStringLiteral("cmdPrint"), tr("&Print"), Twips::rect(6555, 6660, 1125, 345), this);
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
+    new QShortcut(MenuEntries::SaveKey, save, [save] { save->click(); });
+    new QShortcut(MenuEntries::PrintKey, print, [print] { print->click(); });
 }
 
 bool ResultDocumentWindow::eventFilter(QObject *watched, QEvent *event)

@@ -4,8 +4,11 @@
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "widgets/formstyle.h"
+#include "widgets/keyboardaccess.h"
+#include "widgets/linkhook.h"
 #include "widgets/richtextbox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -157,6 +160,31 @@ void ResultWindow::closeEvent(QCloseEvent *event)
         m_report->setWebLinksActive(false);
 }
 
+bool ResultWindow::focusNextPrevChild(bool next)
+{
+    // Qt keeps Tab inside a sub-window; here the report is one stop among the frame's
+    // controls, and Tab and Shift+Tab go on from it to them. Entering, the sub-window
+    // passes the focus on to the report as Qt does.
+    QWidget *top = window();
+    QWidget *from = QApplication::focusWidget();
+    if (top == this || !from || !isAncestorOf(from))
+        return QMdiSubWindow::focusNextPrevChild(next);
+    const auto takesTab = [this, top](QWidget *candidate) {
+        return candidate != this && !isAncestorOf(candidate) && !candidate->isWindow() &&
+               (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+               candidate->isVisibleTo(top) && candidate->isEnabled();
+    };
+    for (QWidget *candidate = next ? from->nextInFocusChain() : previousInFocusChain();
+         candidate && candidate != from;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (takesTab(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMdiSubWindow::focusNextPrevChild(next);
+}
+
 bool ResultWindow::event(QEvent *event)
 {
     // The title bar and borders come with the frame's area, after construction; the
@@ -206,6 +234,7 @@ void ResultWindow::buildLegend(QWidget *client)
         square->setGeometry(
             Twips::rect(LegendSquareLeft, layout.squareTop, LegendSquareSide, LegendSquareSide));
         FormStyle::paintBackground(square, layout.colour);
+        square->setAccessibleName(tr("Colour of %1 in the chart").arg(catalogue.typeName(index)));
 
         autoLabel(client, QString::fromLatin1(layout.nameLabel), catalogue.typeName(index),
                   LegendNameLeft, layout.nameTop, FormStyle::font(FormFontSize));
@@ -243,6 +272,9 @@ void ResultWindow::buildReportBox(QWidget *client)
     m_report->setGeometry(Twips::rect(ReportLeft, ReportTop, ReportWidth, ReportHeight));
     m_report->setReadOnly(true);
     m_report->setAccessibleName(tr("Result report"));
+    // The report's colours are the program's: white under any desktop theme.
+    FormStyle::paintTextBox(m_report);
+    KeyboardAccess::leaveTextBoxByKeys(m_report);
     // The box covers the caption labels and the review list below its top.
     m_report->raise();
 }

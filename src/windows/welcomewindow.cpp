@@ -4,13 +4,14 @@
 #include "engine/scoring.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/formstyle.h"
+#include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -45,6 +46,8 @@ QString descriptionText()
 
 WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
 {
+    // Read as a window by assistive technology: in place before the title asks for it.
+    Accessibility::install();
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
@@ -61,6 +64,10 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    KeyboardAccess::pressButtonsOnEnter(this);
+    // Centred at every showing: the window manager would put a window opened over the
+    // maximised frame (after Start Again) in a corner.
+    FormStyle::centreOnScreen(this);
 }
 
 QWidget *WelcomeWindow::buildClient()
@@ -140,8 +147,11 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
         LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
                           QStringLiteral("co-brand"), Twips::rect(60, 200, 6945, 615), band, offer);
     for (LinkLabel *offer : {m_fullBrand, m_cobrand})
-        FormStyle::paintBackground(offer, QApplication::palette().color(QPalette::Button));
+        FormStyle::paintBackground(
+            offer, FormStyle::legibleBackground(QPalette::Button, FormStyle::LinkBlue));
     bringToFront(m_cobrand);
+    // The offer behind can be neither seen nor clicked; a screen reader does not find it.
+    Accessibility::leaveOutCoveredChildren(band);
 
     auto *donate = new QPushButton(tr("Donate"), band);
     donate->setObjectName(QStringLiteral("Command3"));
@@ -151,6 +161,8 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
     auto *exit = new QPushButton(tr("Exit"), band);
     exit->setObjectName(QStringLiteral("cmdNav_1"));
     exit->setGeometry(Twips::rect(8190, 510, 1092, 312));
+    // In the form's font: only Donate takes the band's bold.
+    exit->setFont(FormStyle::font(8.25));
     connect(exit, &QPushButton::clicked, m_exit, &QAction::trigger);
 }
 
@@ -160,11 +172,11 @@ QMenuBar *WelcomeWindow::buildMenus()
     QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     m_exit = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
+    m_exit->setShortcut(MenuEntries::ExitKey);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *help = MenuEntries::addHelpMenu(bar);
-    connect(MenuEntries::add(help, QStringLiteral("mnuAbout"), tr("&About Software")),
-            &QAction::triggered, this, &WelcomeWindow::aboutRequested);
+    connect(MenuEntries::addAbout(help), &QAction::triggered, this, &WelcomeWindow::aboutRequested);
 
     MenuEntries::addDonate(bar);
     MenuEntries::addMakeMoney(bar);

@@ -9,20 +9,24 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "accessibilitycheck.h"
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -438,19 +442,70 @@ private Q_SLOTS:
         {
             ModalCloser closer([](QWidget *dialog) { dialog->close(); });
             childOf<QAction>(m_program->welcomeWindow(), QStringLiteral("mnuAbout"))->trigger();
-            QVERIFY(closer.dialogSeen());
+            QTRY_VERIFY(closer.dialogSeen());
             QCOMPARE(closer.title(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
         }
         startTest();
         {
             ModalCloser closer([](QWidget *dialog) { dialog->close(); });
             childOf<QAction>(wizard(), QStringLiteral("mnuAbout"))->trigger();
-            QVERIFY(closer.dialogSeen());
+            QTRY_VERIFY(closer.dialogSeen());
         }
         processDeletes();
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmQuestions")});
         QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
         QVERIFY(m_quits.isEmpty());
+    }
+
+    // At start-up and again after Start Again, when the maximised frame covers the screen.
+    void welcomeWindowCentredAtEveryShowing()
+    {
+        const auto centred = [](QWidget *window) {
+            const QRect screen = window->screen()->availableGeometry();
+            const QRect client = window->geometry();
+            return qAbs(2 * (client.x() - screen.x()) + client.width() - screen.width()) <= 1 &&
+                   qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1;
+        };
+        QVERIFY(centred(m_program->welcomeWindow()));
+        startTest();
+        for (int next = 0; next <= QuestionCount; ++next)
+            click(wizard(), QStringLiteral("cmdNext"));
+        processDeletes();
+        FrameWindow *frame = m_program->frame();
+        QVERIFY(frame && frame->isMaximized());
+        click(frame, QStringLiteral("cmdStart"));
+        processDeletes();
+        WelcomeWindow *welcome = m_program->welcomeWindow();
+        QVERIFY(welcome && QTest::qWaitForWindowExposed(welcome));
+        QVERIFY2(centred(welcome), qPrintable(QStringLiteral("at %1,%2")
+                                                  .arg(welcome->geometry().x())
+                                                  .arg(welcome->geometry().y())));
+    }
+
+    void aboutFromTheMenuLetsTheCallerGoOn_data()
+    {
+        QTest::addColumn<bool>("inWizard");
+        QTest::newRow("welcome window") << false;
+        QTest::newRow("wizard") << true;
+    }
+    // Help > About Software chosen through the accessibility interface, as a screen reader
+    // does: the press returns before the box closes.
+    void aboutFromTheMenuLetsTheCallerGoOn()
+    {
+        QFETCH(bool, inWizard);
+        if (inWizard)
+            startTest();
+        QWidget *window = inWizard ? static_cast<QWidget *>(wizard()) : m_program->welcomeWindow();
+        QAccessibleInterface *item =
+            accessibleMenuEntry(childOf<QMenu>(window, QStringLiteral("mnuHelp")),
+                                childOf<QAction>(window, QStringLiteral("mnuAbout")));
+        QVERIFY(item);
+        ModalCloser closer([](QWidget *dialog) { dialog->close(); });
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(!closer.dialogSeen(), "the press waited for the box to close");
+        QTRY_VERIFY(closer.dialogSeen());
+        QCOMPARE(closer.title(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+        QVERIFY(window->isVisible());
     }
 };
 

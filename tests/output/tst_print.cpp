@@ -1,12 +1,12 @@
 #include "scoredresult.h"
 
 #include "modalcloser.h"
+#include "printspool.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/resultdocumentwindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -52,27 +52,6 @@ bool queueCommand(const QString &command)
     const QString program =
         QStandardPaths::findExecutable(command, {u"/usr/sbin"_s, u"/usr/bin"_s});
     return !program.isEmpty() && QProcess::execute(program, {Queue}) == 0;
-}
-
-QStringList capturedJobs(const QString &folder)
-{
-    return QDir(folder).entryList({u"job-*.pdf"_s}, QDir::Files, QDir::Name);
-}
-
-// The printed words without the page numbers that Qt puts at the foot of each page;
-// ligatures of the printed font ("ﬁ") as their letters.
-QStringList printedWords(const QString &pdfText)
-{
-    QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
-    for (qsizetype page = 0; page < pages.size(); ++page) {
-        QStringList lines = pages[page].split(u'\n');
-        while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
-            lines.removeLast();
-        if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
-            lines.removeLast();
-        pages[page] = lines.join(u'\n');
-    }
-    return pages.join(u' ').simplified().split(u' ');
 }
 
 } // namespace
@@ -127,24 +106,17 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     QVERIFY(box->textCursor().hasSelection());
 
     const QString jobs = m_spooler + u"/jobs"_s;
-    const QStringList before = capturedJobs(jobs);
+    const QStringList before = spooledJobs(jobs);
     DialogWatch messages;
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
     QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(u'\n')));
     QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
 
-    QTRY_VERIFY2_WITH_TIMEOUT(capturedJobs(jobs).size() == before.size() + 1,
-                              qPrintable(u"no job reached the queue\n"_s + spoolerLog()), 30000);
-    QString job = capturedJobs(jobs).constLast();
-    for (const QString &name : capturedJobs(jobs)) {
-        if (!before.contains(name))
-            job = name;
-    }
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {jobs + u'/' + job, u"-"_s});
-    QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
-    QCOMPARE(pdftotext.exitCode(), 0);
-    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString printed = nextPrintedJob(jobs, before);
+    QVERIFY2(!printed.isNull(),
+             qPrintable(u"no job reached the queue, or pdftotext (poppler-utils) did not read "
+                        u"it\n"_s +
+                        spoolerLog()));
 
     const QString document =
         documentLines(*m_state, m_state->catalogue.typeDescription(2),
@@ -171,7 +143,7 @@ void TestPrint::refusedJobSaysSo()
     QVERIFY2(queueCommand(u"cupsreject"_s), "cannot make the private queue refuse jobs");
     const auto accept = qScopeGuard([] { queueCommand(u"cupsaccept"_s); });
     const QString jobs = m_spooler + u"/jobs"_s;
-    const QStringList before = capturedJobs(jobs);
+    const QStringList before = spooledJobs(jobs);
     {
         ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
         QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
@@ -181,7 +153,7 @@ void TestPrint::refusedJobSaysSo()
     }
     // The message reports the spooler's refusal of the one job sent: nothing is left
     // in flight that could still reach the queue.
-    QCOMPARE(capturedJobs(jobs), before);
+    QCOMPARE(spooledJobs(jobs), before);
 }
 
 QTEST_MAIN(TestPrint)

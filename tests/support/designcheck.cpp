@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
-void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips)
+void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips,
+                      const QString &spoken)
 {
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
@@ -22,5 +23,9 @@ void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twip
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     // A button's access-key marker is not part of its name.
-    QCOMPARE(accessible->text(QAccessible::Name), button ? QString(caption).remove(u'&') : caption);
+    if (!spoken.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    else
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 button ? QString(caption).remove(u'&') : caption);
 }

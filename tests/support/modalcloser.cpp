@@ -15,8 +15,10 @@ ModalCloser::ModalCloser(std::function<void(QWidget *)> action) : m_action(std::
 
 ModalCloser::~ModalCloser()
 {
+    // Boxes open from a queued call: give one asked for a moment to come up.
+    const bool seen = m_seen || QTest::qWaitFor([this] { return m_seen; }, 5000);
     m_timer.stop();
-    if (!m_seen)
+    if (!seen)
         QTest::qFail("expected a modal dialog, but none appeared", __FILE__, __LINE__);
 }
 

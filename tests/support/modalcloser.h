@@ -9,7 +9,8 @@
 
 // Arms a watcher before a modal dialog is opened: when the dialog appears, the
 // action runs on it (for example clicking a button). Fails the running test if
-// no modal dialog appeared before the closer goes out of scope.
+// no modal dialog appeared before the closer goes out of scope (it waits a few
+// seconds there for a dialog opened from a queued call).
 class ModalCloser
 {
 public:

@@ -1,3 +1,4 @@
+#include "accessibilitycheck.h"
 #include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
@@ -14,6 +15,7 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -27,6 +29,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +159,19 @@ private Q_SLOTS:
     void keyboardReachesTheOfferInFrontOnly();
     void startAgainRunsTheReminderAgain_data();
     void startAgainRunsTheReminderAgain();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void tabGoesRoundTheFrame_data();
+    void tabGoesRoundTheFrame();
+    void keysLeaveTheReport_data();
+    void keysLeaveTheReport();
+    void shortcuts_data();
+    void shortcuts();
+    void boxesFromMenusLetTheCallerGoOn_data();
+    void boxesFromMenusLetTheCallerGoOn();
+    void linksReadAsLinks_data();
+    void linksReadAsLinks();
+    void offersLegibleUnderADarkTheme();
 };
 
 void FrameTest::initTestCase()
@@ -194,15 +212,24 @@ void FrameTest::frameWindow()
     }
     QCOMPARE(frame->documentArea()->subWindowList(), {run.program.resultWindow()});
 
-    // Restored, the client area is 9135 x 3195 twips, centred on the screen.
+    // Restored, the client area is 9135 x 3195 twips, centred on the screen to the pixel
+    // (half a pixel off where the sizes differ by an odd number).
     frame->showNormal();
     QTRY_VERIFY(!frame->isMaximized());
     QTRY_COMPARE(frame->centralWidget()->size(), Twips::size(9135, 3195));
-    const QPoint offCentre =
-        frame->frameGeometry().center() - frame->screen()->availableGeometry().center();
-    // The borders are not known before the first show; they may shift it a little.
-    QVERIFY2(offCentre.manhattanLength() <= 4,
-             qPrintable(QString::number(offCentre.manhattanLength())));
+    const QRect client(frame->centralWidget()->mapToGlobal(QPoint(0, 0)),
+                       frame->centralWidget()->size());
+    const QRect screen = frame->screen()->availableGeometry();
+    const QPoint twiceOffCentre = (client.topLeft() * 2 + QPoint(client.width(), client.height())) -
+                                  (screen.topLeft() * 2 + QPoint(screen.width(), screen.height()));
+    QVERIFY2(qAbs(twiceOffCentre.x()) <= 1 && qAbs(twiceOffCentre.y()) <= 1,
+             qPrintable(QStringLiteral("client area %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(client.x())
+                            .arg(client.y())
+                            .arg(client.width())
+                            .arg(client.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 
     // The fully-branded offer lies in front of the co-branding one, in the same place.
     auto *cobrand = frame->findChild<LinkLabel *>(QStringLiteral("lblCobrand"));
@@ -790,6 +817,9 @@ void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
     bool closedByEnter = false;
     ModalCloser closer([&](QWidget *about) {
         flags = about->windowFlags();
+        // Shown is not yet active: the focus comes with the activation (a dialog counts as
+        // active with its owner, so the wait is on the application's active window).
+        QTRY_COMPARE(QApplication::activeWindow(), about);
         focused =
             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -868,6 +898,255 @@ void FrameTest::startAgainRunsTheReminderAgain()
              today.toString(Qt::ISODate));
     QVERIFY(catcher.urls.isEmpty());
     QVERIFY(!run.program.hasEnded());
+}
+
+// What a command of the frame did: the dialog it opened, the page, the end or Start Again.
+struct Outcome
+{
+    QString dialog;
+    QStringList pages;
+    bool ended = false;
+    bool welcome = false;
+};
+
+// Runs the command (a key pressed on the focus) on a shown result and reports its outcome.
+static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
+{
+    Outcome outcome;
+    Run run;
+    UrlCatcher catcher;
+    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    if (!frame || !QTest::qWaitForWindowActive(frame))
+        return outcome;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&outcome] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            outcome.dialog = dialog->objectName();
+            dialog->close();
+        }
+    });
+    watch.start(10);
+    command(frame);
+    // A box opens from a queued call: its outcome shows once events have run.
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    outcome.pages = catcher.pageKeys();
+    outcome.ended = run.program.hasEnded();
+    outcome.welcome = run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible();
+    run.program.endProgram();
+    return outcome;
+}
+
+void FrameTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<bool>("welcome");
+    QTest::newRow("Save") << u"cmdSave"_s << u"frmSave"_s << QStringList() << false << false;
+    QTest::newRow("Start Again") << u"cmdStart"_s << QString() << QStringList() << false << true;
+    QTest::newRow("Donate") << u"cmdDonate"_s << QString() << QStringList{u"donate"_s} << false
+                            << false;
+    QTest::newRow("Exit") << u"cmdExit"_s << QString() << QStringList() << true << false;
+}
+
+void FrameTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, pages);
+    QFETCH(bool, ended);
+    QFETCH(bool, welcome);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const Outcome outcome = outcomeOf([&](FrameWindow *frame) {
+            auto *button = frame->findChild<QPushButton *>(name);
+            QVERIFY(button);
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        QCOMPARE(outcome.dialog, dialog);
+        QCOMPARE(outcome.pages, pages);
+        QCOMPARE(outcome.ended, ended);
+        QCOMPARE(outcome.welcome, welcome);
+    }
+}
+
+// The report keeps the focus the frame gives it on activation.
+static RichTextBox *focusOnReport(Program &program)
+{
+    FrameWindow *frame = showScoredResult(program);
+    if (!frame || !QTest::qWaitForWindowActive(frame))
+        return nullptr;
+    RichTextBox *report = program.resultWindow()->reportBox();
+    report->setFocus(Qt::MouseFocusReason);
+    return QApplication::focusWidget() == report ? report : nullptr;
+}
+
+void FrameTest::tabGoesRoundTheFrame_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}
+
+// From the report Tab and Shift+Tab go round every control of the frame and back.
+void FrameTest::tabGoesRoundTheFrame()
+{
+    QFETCH(bool, forward);
+    Run run;
+    RichTextBox *report = focusOnReport(run.program);
+    QVERIFY(report);
+    const QString before = report->toPlainText();
+    QStringList reached;
+    for (int press = 0; press < 10 && (reached.isEmpty() || reached.constLast() != u"RTB");
+         ++press) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        reached.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : u"<none>"_s);
+    }
+    QStringList round{u"cmdSave"_s, u"cmdStart"_s,     u"cmdDonate"_s,
+                      u"cmdExit"_s, u"lblFullBrand"_s, u"RTB"_s};
+    if (!forward)
+        std::reverse(round.begin(), round.end() - 1);
+    QCOMPARE(reached, round);
+    QCOMPARE(report->toPlainText(), before);
+}
+
+void FrameTest::keysLeaveTheReport_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << u"cmdSave"_s;
+    QTest::newRow("Shift+Tab") << (Qt::SHIFT | Qt::Key_Backtab).toCombined() << u"lblFullBrand"_s;
+    QTest::newRow("Ctrl+Tab") << (Qt::CTRL | Qt::Key_Tab).toCombined() << u"cmdSave"_s;
+    QTest::newRow("Ctrl+Shift+Tab")
+        << (Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab).toCombined() << u"lblFullBrand"_s;
+    QTest::newRow("F6") << int(Qt::Key_F6) << u"cmdSave"_s;
+    QTest::newRow("Shift+F6") << (Qt::SHIFT | Qt::Key_F6).toCombined() << u"lblFullBrand"_s;
+}
+
+void FrameTest::keysLeaveTheReport()
+{
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    Run run;
+    RichTextBox *report = focusOnReport(run.program);
+    QVERIFY(report);
+    QTest::keyClick(report, combination.key(), combination.keyboardModifiers());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+}
+
+void FrameTest::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("Ctrl+S saves") << (Qt::CTRL | Qt::Key_S).toCombined() << u"frmSave"_s << false;
+    QTest::newRow("F1 shows About") << int(Qt::Key_F1) << u"frmAbout"_s << false;
+    QTest::newRow("Ctrl+Q exits") << (Qt::CTRL | Qt::Key_Q).toCombined() << QString() << true;
+}
+
+void FrameTest::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    QFETCH(bool, ended);
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    // From the report and from a button alike.
+    for (const QString &focus : {u"RTB"_s, u"cmdStart"_s}) {
+        const Outcome outcome = outcomeOf([&](FrameWindow *frame) {
+            frame->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                            combination.keyboardModifiers());
+        });
+        QCOMPARE(outcome.dialog, dialog);
+        QCOMPARE(outcome.ended, ended);
+        QVERIFY(!outcome.welcome);
+    }
+}
+
+void FrameTest::boxesFromMenusLetTheCallerGoOn_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Help > About Software") << u"mnuHelp"_s << u"mnuAbout"_s << u"frmAbout"_s;
+    QTest::newRow("File > Save As") << u"mnuFile"_s << u"mnuSave"_s << u"frmSave"_s;
+}
+
+// Chosen through the accessibility interface, as a screen reader does: the press returns
+// before the box closes (an accessibility client waiting for it would time out).
+void FrameTest::boxesFromMenusLetTheCallerGoOn()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QString, dialog);
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    auto *popup = frame->findChild<QMenu *>(menu);
+    auto *action = frame->findChild<QAction *>(entry);
+    QVERIFY(popup && action);
+    QAccessibleInterface *item = accessibleMenuEntry(popup, action);
+    QVERIFY(item);
+    QString opened;
+    ModalCloser closer([&opened](QWidget *box) {
+        opened = box->objectName();
+        box->close();
+    });
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY2(!closer.dialogSeen(), "the press waited for the box to close");
+    QTRY_VERIFY(closer.dialogSeen());
+    QCOMPARE(opened, dialog);
+}
+
+void FrameTest::linksReadAsLinks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pageKey");
+    QTest::newRow("frame lblFullBrand") << u"frmMDI"_s << u"lblFullBrand"_s << u"fully-branded"_s;
+    QTest::newRow("About lblHomePage") << u"frmAbout"_s << u"lblHomePage"_s << u"home-page"_s;
+    QTest::newRow("About lblCoBrand") << u"frmAbout"_s << u"lblCoBrand"_s << u"fully-branded"_s;
+}
+
+void FrameTest::linksReadAsLinks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, pageKey);
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    if (window == u"frmAbout") {
+        AboutBox about(frame);
+        auto *link = about.findChild<QLabel *>(name);
+        verifyReadAsLink(link, link->text(), pageKey);
+        return;
+    }
+    auto *link = frame->findChild<QLabel *>(name);
+    verifyReadAsLink(link, link->text(), pageKey);
+    // The band lists the offer seen and Exit, not the offer it covers.
+    QStringList listed = accessibleChildren(frame->findChild<QWidget *>(u"picBottom"_s));
+    listed.sort();
+    QCOMPARE(listed, (QStringList{u"cmdExit"_s, u"lblFullBrand"_s}));
+}
+
+void FrameTest::offersLegibleUnderADarkTheme()
+{
+    const ScopedDarkPalette dark;
+    Run run;
+    FrameWindow *frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    auto *offer = frame->findChild<QLabel *>(u"lblFullBrand"_s);
+    QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    const QColor ground = drawnBackground(offer);
+    QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
 }
 
 QTEST_MAIN(FrameTest)

@@ -3,6 +3,7 @@
 #include "widgets/webpage.h"
 #include "windows/questionwizard.h"
 
+#include "accessibilitycheck.h"
 #include "designcheck.h"
 #include "pagekeys.h"
 #include "urlcatcher.h"
@@ -230,49 +231,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("spoken"); // the accessible name, when not the caption
         QTest::newRow("Label61") << "Label61"
                                  << QStringLiteral("The Most Popular Online Orvane Discussion "
                                                    "Board. Best Resource For Everything Orvane. "
                                                    "Visit ") +
                                         makerSiteAddress() + QStringLiteral(" Now")
-                                 << QRect(210, 0, 5640, 465);
-        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 480, 6195, 855);
+                                 << QRect(210, 0, 5640, 465) << QString();
+        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 480, 6195, 855) << QString();
         QTest::newRow("Label1") << "Label1"
                                 << "Remember to answer each question as truthfully as you can."
-                                << QRect(60, 150, 6045, 225);
+                                << QRect(60, 150, 6045, 225) << QString();
         QTest::newRow("lblQNo") << "lblQNo"
-                                << "Question No. 1 of 54" << QRect(90, 510, 6075, 225);
-        QTest::newRow("txtQuestions") << "txtQuestions" << QString() << QRect(0, 1440, 6195, 735);
+                                << "Question No. 1 of 54" << QRect(90, 510, 6075, 225) << QString();
+        QTest::newRow("txtQuestions")
+            << "txtQuestions" << QString() << QRect(0, 1440, 6195, 735) << QString();
         QTest::newRow("optAnswer_0") << "optAnswer_0"
-                                     << "Yes" << QRect(3360, 2250, 825, 375);
+                                     << "Yes" << QRect(3360, 2250, 825, 375) << QString();
         QTest::newRow("optAnswer_1") << "optAnswer_1"
-                                     << "No" << QRect(4185, 2250, 735, 375);
+                                     << "No" << QRect(4185, 2250, 735, 375) << QString();
         QTest::newRow("optAnswer_2") << "optAnswer_2"
-                                     << "May Be" << QRect(4920, 2250, 1245, 375);
+                                     << "May Be" << QRect(4920, 2250, 1245, 375) << QString();
         QTest::newRow("cmdBack") << "cmdBack"
-                                 << "<< &Back" << QRect(4110, 2730, 1005, 405);
+                                 << "<< &Back" << QRect(4110, 2730, 1005, 405) << "Back";
         QTest::newRow("cmdNext") << "cmdNext"
-                                 << "&Next >>" << QRect(5160, 2730, 1005, 405);
-        QTest::newRow("fraFullBrand") << "fraFullBrand" << QString() << QRect(8, 3240, 6195, 855);
+                                 << "&Next >>" << QRect(5160, 2730, 1005, 405) << "Next";
+        QTest::newRow("fraFullBrand")
+            << "fraFullBrand" << QString() << QRect(8, 3240, 6195, 855) << QString();
         QTest::newRow("lblFullBrand")
             << "lblFullBrand"
             << "Home Business Opportunity. Start your own Internet business and make money "
                "online. Get this software fully branded for your website. Click here for more "
                "details."
-            << QRect(120, 165, 5985, 615);
+            << QRect(120, 165, 5985, 615) << QString();
         QTest::newRow("lblCobrand")
             << "lblCobrand"
             << "Co-brand this software for your site.  Increase loyalty and traffic to your "
                "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
                "for more info on co-branding."
-            << QRect(120, 165, 5985, 615);
+            << QRect(120, 165, 5985, 615) << QString();
     }
     void controlsAsDesigned()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        verifyAsDesigned(child<QWidget>(name), caption, twips);
+        QFETCH(QString, spoken);
+        verifyAsDesigned(child<QWidget>(name), caption, twips, spoken);
     }
 
     void answerOptionsAreBoldWhiteOnOrange()
@@ -651,6 +656,137 @@ private Q_SLOTS:
         QVERIFY(!m_wizard);
         QCOMPARE(m_requests->finished.count(), 1);
         QCOMPARE(m_requests->exits.count(), 0);
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
+        QTest::newRow("Next, Return") << "cmdNext" << int(Qt::Key_Return) << 3;
+        QTest::newRow("Next, keypad Enter") << "cmdNext" << int(Qt::Key_Enter) << 3;
+        QTest::newRow("Back, Return") << "cmdBack" << int(Qt::Key_Return) << 1;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(int, position);
+        play(QStringLiteral("NN"), false);
+        child<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(m_wizard->currentPosition(), position);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+
+    void f1OpensAbout()
+    {
+        press(Qt::Key_F1);
+        QCOMPARE(m_requests->abouts.count(), 1);
+        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    }
+
+    // A click anywhere in an option's rectangle selects it, not only on its indicator and
+    // caption.
+    void optionsTakeClicksInTheirWholeRectangle_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("corner");
+        for (int option = 0; option < 3; ++option) {
+            for (const char *corner : {"top left", "top right", "bottom left", "bottom right"})
+                QTest::addRow("option %d, %s", option, corner) << option << corner;
+        }
+    }
+    void optionsTakeClicksInTheirWholeRectangle()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, corner);
+        // Start from another selection, so that the click has something to change.
+        child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(option == 0 ? 1 : 0))
+            ->setChecked(true);
+        auto *button = child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(option));
+        const QRect area = button->rect();
+        const QPoint point(corner.endsWith(u"left") ? area.left() : area.right(),
+                           corner.startsWith(u"top") ? area.top() : area.bottom());
+        QTest::mouseClick(button, Qt::LeftButton, {}, point);
+        QCOMPARE(selectedOption(), option);
+        QCOMPARE(sheetLetters(m_state->test), expand(QStringLiteral("-54")));
+    }
+
+    // Read through the accessibility interface: each option names the question it answers
+    // (its label, read with it), and Next, which keeps the focus, carries the question on
+    // screen as its description, renewed with each question.
+    void optionsAreReadWithTheQuestion()
+    {
+        QAccessibleInterface *question =
+            QAccessible::queryAccessibleInterface(child<QWidget>(QStringLiteral("txtQuestions")));
+        QVERIFY(question);
+        for (int index = 0; index < 3; ++index) {
+            auto *option = child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(index));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::RadioButton);
+            QCOMPARE(accessible->text(QAccessible::Name), option->text());
+            QCOMPARE(bool(accessible->state().checked), index == 0);
+            const auto labels = accessible->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), question->object());
+        }
+        // The option's own action selects it, as a click does.
+        QAccessibleInterface *mayBe =
+            QAccessible::queryAccessibleInterface(child<QWidget>(QStringLiteral("optAnswer_2")));
+        mayBe->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(selectedOption(), 2);
+        QVERIFY(mayBe->state().checked);
+    }
+
+    void nextCarriesTheQuestionShown_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("position");
+        QTest::newRow("open") << "" << 0;
+        QTest::newRow("after Next") << "N" << 1;
+        QTest::newRow("after three Nexts and a Back") << "NNNB" << 2;
+        QTest::newRow("after the last answer") << QString(54, u'N') << 53;
+    }
+    void nextCarriesTheQuestionShown()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, position);
+        play(script, false);
+        const QString expected = QStringLiteral("Question No. %1 of 54\n%2")
+                                     .arg(position + 1)
+                                     .arg(m_state->test.questionAt(position));
+        for (const QString &name : {QStringLiteral("cmdNext"), QStringLiteral("cmdBack")}) {
+            QAccessibleInterface *button =
+                QAccessible::queryAccessibleInterface(child<QWidget>(name));
+            QCOMPARE(button->text(QAccessible::Description), expected);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                     ->text(QAccessible::Description),
+                 expected);
+    }
+
+    void offersReadAsLinksWithoutTheCoveredOne()
+    {
+        auto *cobrand = child<QLabel>(QStringLiteral("lblCobrand"));
+        verifyReadAsLink(cobrand, cobrand->text(), QStringLiteral("co-brand"));
+        auto *banner = child<QLabel>(QStringLiteral("Label61"));
+        verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page"));
+        QCOMPARE(accessibleChildren(child<QWidget>(QStringLiteral("fraFullBrand"))),
+                 QStringList{QStringLiteral("lblCobrand")});
+    }
+
+    void offersLegibleUnderADarkTheme()
+    {
+        const ScopedDarkPalette dark;
+        m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_wizard;
+        openWizard();
+        auto *offer = child<QLabel>(QStringLiteral("lblCobrand"));
+        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        const QColor ground = drawnBackground(offer);
+        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "scoredresult.h"
 
+#include "accessibilitycheck.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +186,14 @@ private Q_SLOTS:
     void saveFailureSaysSo();
     void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
+    void opensAtTheTopWithTheFocusInTheDocument();
+    void keysGoRoundTheWindow_data();
+    void keysGoRoundTheWindow();
+    void keysSaveAndPrint_data();
+    void keysSaveAndPrint();
+    void linksReadAsLinks_data();
+    void linksReadAsLinks();
+    void documentStaysWhiteUnderADarkTheme();
 
 private:
     ResultDocumentWindow *openWindow(const QString &description = Description);
@@ -653,6 +663,131 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo()
     QVERIFY2(took >= 0 && took < 10000, qPrintable(u"took %1 ms"_s.arg(took)));
     if (spooler == u"silent")
         QVERIFY2(ticks >= 5, "the window went on with its events while it waited");
+}
+
+// The reader starts at "Personality Type:" with the caret there, not on a link.
+void TestResultDocumentWindow::opensAtTheTopWithTheFocusInTheDocument()
+{
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *box = child<RichTextBox>("RTB");
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->textCursor().position(), 0);
+    QVERIFY2(box->verticalScrollBar()->maximum() > 0, "the document is longer than the box");
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QVERIFY(box->cursorRect().top() >= 0 && box->cursorRect().top() < 20);
+}
+
+void TestResultDocumentWindow::keysGoRoundTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("reached");
+    const QStringList forward{u"cmdSave"_s, u"cmdPrint"_s, u"Label7"_s,
+                              u"Label14"_s, u"Label3"_s,   u"RTB"_s};
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end() - 1);
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << forward;
+    QTest::newRow("Shift+Tab") << (Qt::SHIFT | Qt::Key_Backtab).toCombined() << backward;
+    // From the document: these keys leave it as Tab does.
+    QTest::newRow("Ctrl+Tab") << (Qt::CTRL | Qt::Key_Tab).toCombined() << forward.mid(0, 1);
+    QTest::newRow("Ctrl+Shift+Tab")
+        << (Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab).toCombined() << backward.mid(0, 1);
+    QTest::newRow("F6") << int(Qt::Key_F6) << forward.mid(0, 1);
+    QTest::newRow("Shift+F6") << (Qt::SHIFT | Qt::Key_F6).toCombined() << backward.mid(0, 1);
+}
+
+// Tab leaves the document (where it would type a tab that a save then writes) and goes
+// round every control of the window.
+void TestResultDocumentWindow::keysGoRoundTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, reached);
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *box = child<RichTextBox>("RTB");
+    const QString before = box->plainTextCrlf();
+    QStringList visited;
+    for (qsizetype press = 0; press < reached.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, reached);
+    QCOMPARE(box->plainTextCrlf(), before);
+}
+
+void TestResultDocumentWindow::keysSaveAndPrint_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("Enter on Save") << u"cmdSave"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("Ctrl+S in the document")
+        << u"RTB"_s << (Qt::CTRL | Qt::Key_S).toCombined() << true;
+    QTest::newRow("Enter on Print") << u"cmdPrint"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("Ctrl+P in the document")
+        << u"RTB"_s << (Qt::CTRL | Qt::Key_P).toCombined() << false;
+}
+
+// Save and print from the keyboard: Enter on the focused button or the standard keys.
+// Printing finds no printer here and says so.
+void TestResultDocumentWindow::keysSaveAndPrint()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, saves);
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    const QString path = m_dir->filePath(u"result.rtf"_s);
+    int asked = 0;
+    ScopedSaveFileChooser chooser([path, &asked](QWidget *) {
+        ++asked;
+        return path;
+    });
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+    DialogWatch dialogs;
+    QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                    combination.keyboardModifiers());
+    QCOMPARE(asked, saves ? 1 : 0);
+    QCOMPARE(QFile::exists(path), saves);
+    if (saves) {
+        QCOMPARE(readAll(path), child<RichTextBox>("RTB")->toRtf());
+        QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u"\n")));
+    } else {
+        QCOMPARE(dialogs.seen.size(), 1);
+        QVERIFY2(dialogs.seen.first().contains(u"not printed"_s), qPrintable(dialogs.seen.first()));
+    }
+}
+
+void TestResultDocumentWindow::linksReadAsLinks_data()
+{
+    linkCaptions_data();
+}
+
+void TestResultDocumentWindow::linksReadAsLinks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pageKey);
+    openWindow();
+    auto *label = m_window->findChild<QLabel *>(name);
+    verifyReadAsLink(label, label->text(), pageKey);
+}
+
+// Under a dark theme the document keeps its white ground, so its black, dark blue and
+// cyan runs keep their contrast.
+void TestResultDocumentWindow::documentStaysWhiteUnderADarkTheme()
+{
+    const ScopedDarkPalette dark;
+    openWindow();
+    auto *box = child<RichTextBox>("RTB");
+    const QColor ground = drawnBackground(box->viewport());
+    QCOMPARE(ground, QColor(Qt::white));
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(qRound(contrastRatio(QColor(0, 0, 128), ground) * 100), 1601);
+    QCOMPARE(qRound(contrastRatio(QColor(0, 128, 128), ground) * 100), 477);
+    QCOMPARE(qRound(contrastRatio(QColor(0, 0, 0), ground) * 100), 2100);
 }
 
 QTEST_MAIN(TestResultDocumentWindow)

@@ -6,6 +6,7 @@
 #include "windows/framewindow.h"
 #include "windows/resultwindow.h"
 
+#include "accessibilitycheck.h"
 #include "answercaption.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
@@ -609,6 +610,50 @@ private Q_SLOTS:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onAddress);
         QCOMPARE(catcher.urls.size(), 1);
         QTRY_VERIFY(!result);
+    }
+
+    // Each square of the legend is named for the type whose colour it shows.
+    void legendSquaresAreNamed()
+    {
+        ResultWindow window;
+        for (int index = 0; index < 9; ++index) {
+            auto *square =
+                child<QFrame>(&window, QStringLiteral("Shape%1").arg(index == 0 ? 1 : 10 - index));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(square);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     QStringLiteral("Colour of %1 in the chart").arg(typeNames()[index]));
+        }
+    }
+
+    // Under a dark theme the report keeps its white ground, so its black, dark blue and
+    // cyan runs keep their contrast.
+    void reportStaysWhiteUnderADarkTheme()
+    {
+        const ScopedDarkPalette dark;
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("KOMKOM")));
+        HandedOver shown(state);
+        RichTextBox *report = shown.result()->reportBox();
+        QCOMPARE(drawnBackground(report->viewport()), QColor(Qt::white));
+        QCOMPARE(report->palette().color(QPalette::Text), QColor(Qt::black));
+        const struct
+        {
+            QColor colour;
+            int contrast; // in hundredths
+        } runs[] = {{QColor(0, 0, 0), 2100}, {QColor(0, 0, 128), 1601}, {QColor(0, 128, 128), 477}};
+        for (const auto &run : runs) {
+            bool used = false;
+            for (QTextBlock block = report->document()->begin(); block.isValid();
+                 block = block.next()) {
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                    used =
+                        used || fragment.fragment().charFormat().foreground().color() == run.colour;
+            }
+            QVERIFY2(used, qPrintable(run.colour.name()));
+            QCOMPARE(qRound(contrastRatio(run.colour, drawnBackground(report->viewport())) * 100),
+                     run.contrast);
+        }
     }
 };
 

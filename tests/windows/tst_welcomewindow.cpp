@@ -2,6 +2,7 @@
 #include "engine/twips.h"
 #include "windows/welcomewindow.h"
 
+#include "accessibilitycheck.h"
 #include "designcheck.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -132,7 +134,8 @@ private Q_SLOTS:
         QTest::newRow("lblCobrand") << "lblCobrand" << blue << control << true << true;
         QTest::newRow("lblFullBrand") << "lblFullBrand" << blue << control << true << true;
         QTest::newRow("Command3") << "Command3" << QColor() << QColor() << true << false;
-        QTest::newRow("cmdNav_1") << "cmdNav_1" << QColor() << QColor() << true << false;
+        // In the form's font, not in the band's bold.
+        QTest::newRow("cmdNav_1") << "cmdNav_1" << QColor() << QColor() << false << false;
     }
     void stylesAsDesigned()
     {
@@ -405,6 +408,122 @@ private Q_SLOTS:
         QVERIFY(!welcome.window);
         QCOMPARE(welcome.exits->count(), 1);
         QCOMPARE(welcome.tests->count(), 0);
+    }
+
+    void opensCentredOnTheScreen()
+    {
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
+        const QRect screen = welcome.window->screen()->availableGeometry();
+        const QRect client = welcome.window->geometry();
+        // Centred to the pixel (half a pixel off where the sizes differ by an odd number).
+        QVERIFY2(qAbs(2 * (client.x() - screen.x()) + client.width() - screen.width()) <= 1 &&
+                     qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1,
+                 qPrintable(QStringLiteral("at %1,%2").arg(client.x()).arg(client.y())));
+    }
+
+    // Enter presses the focused button as Space does.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Test Yourself Now, Return") << "cmdTest" << int(Qt::Key_Return);
+        QTest::newRow("Test Yourself Now, keypad Enter") << "cmdTest" << int(Qt::Key_Enter);
+        QTest::newRow("Donate, Return") << "Command3" << int(Qt::Key_Return);
+        QTest::newRow("Exit, Return") << "cmdNav_1" << int(Qt::Key_Return);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowActive(welcome.window));
+        UrlCatcher catcher;
+        auto *button = welcome.window->findChild<QPushButton *>(name);
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(welcome.tests->count(), name == u"cmdTest" ? 1 : 0);
+        QCOMPARE(catcher.pageKeys(),
+                 name == u"Command3" ? QStringList{QStringLiteral("donate")} : QStringList{});
+        QCOMPARE(welcome.exits->count(), name == u"cmdNav_1" ? 1 : 0);
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("about");
+        QTest::newRow("F1 opens About") << int(Qt::Key_F1) << true;
+        QTest::newRow("Ctrl+Q exits") << (Qt::CTRL | Qt::Key_Q).toCombined() << false;
+    }
+    void shortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, about);
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowActive(welcome.window));
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+        QCOMPARE(welcome.abouts->count(), about ? 1 : 0);
+        QCOMPARE(welcome.exits->count(), about ? 0 : 1);
+        QCOMPARE(welcome.tests->count(), 0);
+    }
+
+    void readAsAWindowWithLinks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QString>("pageKey");
+        QTest::newRow("co-branding offer in front") << 1 << "lblCobrand"
+                                                    << "lblFullBrand"
+                                                    << "co-brand";
+        QTest::newRow("fully branded offer in front") << 2 << "lblFullBrand"
+                                                      << "lblCobrand"
+                                                      << "fully-branded";
+    }
+    void readAsAWindowWithLinks()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, front);
+        QFETCH(QString, behind);
+        QFETCH(QString, pageKey);
+        Welcome welcome;
+        RandomSource random;
+        random.seed(seedDrawing(n));
+        welcome.window->rotateOffers(random);
+
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(welcome.window);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
+
+        auto *banner = welcome.window->findChild<QLabel *>(QStringLiteral("Label61"));
+        verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page"));
+        auto *offer = welcome.window->findChild<QLabel *>(front);
+        verifyReadAsLink(offer, offer->text(), pageKey);
+        // The band lists what it shows: the offer in front and the buttons, not the one behind.
+        QWidget *band = welcome.window->findChild<QWidget *>(QStringLiteral("Frame5"));
+        QStringList listed = accessibleChildren(band);
+        listed.sort();
+        QStringList shown{front, QStringLiteral("Command3"), QStringLiteral("cmdNav_1")};
+        shown.sort();
+        QCOMPARE(listed, shown);
+        QVERIFY(welcome.window->findChild<QWidget *>(behind)->isVisible());
+    }
+
+    // Under a dark theme the blue offers stay on a light ground.
+    void offersLegibleUnderADarkTheme()
+    {
+        const ScopedDarkPalette dark;
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
+        auto *offer = welcome.window->findChild<QLabel *>(QStringLiteral("lblCobrand"));
+        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        const QColor ground = drawnBackground(offer);
+        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
     }
 };
 

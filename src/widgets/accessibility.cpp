@@ -1,0 +1,197 @@
+#include "widgets/accessibility.h"
+
+#include "widgets/linklabel.h"
+#include "widgets/optionbutton.h"
+
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QSet>
+
+namespace {
+
+// A link caption: the link role, its caption as name, and a press action that opens it.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<LinkLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// An option button with the control that asks its question as its label.
+class OptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit OptionAccessible(OptionButton *option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return option()->text().remove(u'&');
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            option()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && option()->question()) {
+            if (QAccessibleInterface *question =
+                    QAccessible::queryAccessibleInterface(option()->question()))
+                relations.append({question, QAccessible::Label});
+        }
+        return relations;
+    }
+
+private:
+    OptionButton *option() const { return static_cast<OptionButton *>(widget()); }
+};
+
+// The containers whose covered children are left out, while they live.
+QSet<const QObject *> &leavingOutCovered()
+{
+    static QSet<const QObject *> containers;
+    return containers;
+}
+
+bool isOpaque(const QWidget *widget)
+{
+    return widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+class UncoveredChildren : public QAccessibleWidget
+{
+public:
+    explicit UncoveredChildren(QWidget *container)
+        : QAccessibleWidget(container, qobject_cast<QGroupBox *>(container) ? QAccessible::Grouping
+                                                                            : QAccessible::Client)
+    {
+    }
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = shownChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(shownChildren().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    // The children as Qt lists them, without those an opaque sibling covers whole.
+    // Later children lie in front of earlier ones.
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow())
+                children.append(child);
+        }
+        QList<QWidget *> shown;
+        for (qsizetype index = 0; index < children.size(); ++index) {
+            const QWidget *child = children.at(index);
+            bool covered = false;
+            for (qsizetype front = index + 1; front < children.size() && !covered; ++front) {
+                const QWidget *sibling = children.at(front);
+                covered = !sibling->isHidden() && isOpaque(sibling) &&
+                          sibling->geometry().contains(child->geometry());
+            }
+            if (!covered)
+                shown.append(children.at(index));
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    // A class name of the program's own is asked for only while that part of the object
+    // lives, never during its destruction.
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel *>(widget));
+    if (className == QLatin1String("OptionButton"))
+        return new OptionAccessible(static_cast<OptionButton *>(widget));
+    if (leavingOutCovered().contains(object))
+        return new UncoveredChildren(widget);
+    // A window made of a plain QWidget reads as a window, not as a filler; only while its
+    // own class lives (a widget being destroyed has no interface made any more).
+    if (className == QLatin1String("QWidget") && widget->isWindow() &&
+        widget->metaObject() != &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(programInterfaces);
+}
+
+void leaveOutCoveredChildren(QWidget *container)
+{
+    install();
+    leavingOutCovered().insert(container);
+    QObject::connect(container, &QObject::destroyed,
+                     [](QObject *gone) { leavingOutCovered().remove(gone); });
+}
+
+} // namespace Accessibility

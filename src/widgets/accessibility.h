@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// What assistive technology (a screen reader through AT-SPI) reads from the program's
+// widgets beyond Qt's own interfaces: link captions as links with a press action, option
+// buttons with the question they answer as their label, the program's plain top-level
+// windows as windows, and containers that leave out the children covered by a sibling.
+namespace Accessibility {
+
+// Puts the program's interfaces in place; later calls do nothing. Qt keeps the first
+// interface made for a widget, so this runs before any widget it covers is built.
+void install();
+
+// Leaves out of the container's children, as assistive technology reads them, every
+// child that an opaque sibling in front covers whole: it can be neither seen nor clicked.
+void leaveOutCoveredChildren(QWidget *container);
+
+} // namespace Accessibility

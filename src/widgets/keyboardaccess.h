@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class QAbstractScrollArea;
+class QWidget;
+
+// Keys a desktop user expects beyond what Qt's widgets do by themselves.
+namespace KeyboardAccess {
+
+// Enter and Return press the focused push button of the window, as Space does (Qt does
+// so only for the default buttons of dialogs). Covers the buttons the window holds now.
+void pressButtonsOnEnter(QWidget *window);
+
+// Puts the window's children of these names in this order for Tab.
+void setTabOrder(QWidget *window, const QStringList &names);
+
+// Ctrl+Tab and F6 take the focus from the text box to the next control, Ctrl+Shift+Tab
+// and Shift+F6 to the previous one, as Tab and Shift+Tab do from a box where Tab does
+// not type.
+void leaveTextBoxByKeys(QAbstractScrollArea *box);
+
+} // namespace KeyboardAccess

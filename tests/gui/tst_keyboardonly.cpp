@@ -1,0 +1,222 @@
+#include "app/program.h"
+#include "engine/programstate.h"
+#include "widgets/richtextbox.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/resultwindow.h"
+#include "windows/welcomewindow.h"
+
+#include "modalcloser.h"
+#include "printspool.h"
+#include "windowcheck.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A key on whatever has the focus, as the keyboard sends it.
+void press(QKeyCombination keys)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the focus");
+    QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+}
+
+// The offscreen platform has no window manager: when a dialog closes, nothing activates
+// the window under it, as a desktop's window manager does. The test does it in its place.
+void windowManagerActivates(QWidget *window)
+{
+    if (QGuiApplication::platformName() == u"offscreen" && !window->isActiveWindow())
+        window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"<nothing>"_s;
+}
+
+// Closes any message box that comes up while it lives and remembers its text: the run
+// expects none.
+class MessageWatch
+{
+public:
+    MessageWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts.append(box->text());
+                box->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+// One user with the keyboard alone, from start-up to the end of the program: a whole
+// test, the result saved through the save dialog and printed on the private spooler's
+// printer, then Exit. Every step is a key pressed on whatever has the focus.
+class TestKeyboardOnly : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(QPrinterInfo::defaultPrinter().printerName() == u"rdzcapture",
+                 "run through CTest, which starts the private spooler");
+    }
+
+    void cleanup()
+    {
+        const QStringList left = disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    }
+
+    void wholeRunFromTheKeyboard()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString jobs = qEnvironmentVariable("RDZ_SPOOLER_DIR") + u"/jobs"_s;
+        const QStringList jobsBefore = spooledJobs(jobs);
+        QList<int> quits;
+        Program program([&quits](int status) { quits.append(status); });
+        MessageWatch messages;
+
+        // Start-up: the welcome window, "Test Yourself Now" focused; Enter starts the test.
+        QVERIFY(program.startProgram());
+        QVERIFY(QTest::qWaitForWindowActive(program.welcomeWindow()));
+        QCOMPARE(focusName(), u"cmdTest"_s);
+        press(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program.welcomeWindow());
+        QWidget *wizard = program.wizard();
+        QVERIFY(wizard && QTest::qWaitForWindowActive(wizard));
+
+        // Every question: an answer key, then Enter on Next, which keeps the focus.
+        const QKeyCombination answerKeys[] = {Qt::Key_Y, Qt::Key_N, Qt::Key_M,
+                                              Qt::Key_2, Qt::Key_3, Qt::Key_1};
+        const Answer answers[] = {Answer::Yes, Answer::No,    Answer::MayBe,
+                                  Answer::No,  Answer::MayBe, Answer::Yes};
+        std::array<Answer, QuestionCount> expected;
+        for (int position = 0; position < QuestionCount; ++position) {
+            press(answerKeys[position % 6]);
+            QCOMPARE(focusName(), u"cmdNext"_s);
+            press(Qt::Key_Return);
+            expected[position] = answers[position % 6];
+        }
+        QCOMPARE(program.state().test.AnswerSheet, expected);
+        press(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program.wizard());
+        FrameWindow *frame = program.frame();
+        QVERIFY(frame && QTest::qWaitForWindowActive(frame));
+
+        // Ctrl+S: the document window, its document focused at the top; Ctrl+S again asks
+        // for the file, whose name is typed; Ctrl+P prints; Escape closes the window.
+        const QString typedName = folder.filePath(u"my result"_s);
+        QByteArray composed;
+        QString composedText;
+        QString focusInDocument;
+        int caretInDocument = -1;
+        bool fileDialogSeen = false;
+        {
+            ModalCloser onDocument([&](QWidget *document) {
+                QCOMPARE(document->objectName(), u"frmSave"_s);
+                // A window shown is active a moment later (the test waits on the
+                // application's active window: a dialog counts as active with its owner).
+                QTRY_COMPARE(QApplication::activeWindow(), document);
+                auto *box = document->findChild<RichTextBox *>(u"RTB"_s);
+                QVERIFY(box);
+                focusInDocument = QApplication::focusWidget() == box ? focusName() : QString();
+                caretInDocument = box->textCursor().position();
+                composed = box->toRtf();
+                composedText = box->plainTextCrlf();
+                // The file dialog runs inside the key press: a watcher types the name there.
+                // It waits for the file dialog itself, not for whatever modal window is up
+                // (the document window is one too).
+                QTimer onFileDialog;
+                connect(&onFileDialog, &QTimer::timeout, [&] {
+                    auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                    if (!files || !files->isVisible())
+                        return;
+                    onFileDialog.stop();
+                    fileDialogSeen = true;
+                    QTRY_COMPARE(QApplication::activeWindow(), files);
+                    QVERIFY(files->isAncestorOf(QApplication::focusWidget()));
+                    QTest::keyClicks(QApplication::focusWidget(), typedName);
+                    press(Qt::Key_Return);
+                    if (files->isVisible())
+                        files->close();
+                });
+                onFileDialog.start(10);
+                press(Qt::CTRL | Qt::Key_S);
+                onFileDialog.stop();
+                // The focus comes back to the document when the file dialog has gone.
+                windowManagerActivates(document);
+                QCOMPARE(QApplication::focusWidget(), box);
+                press(Qt::CTRL | Qt::Key_P);
+                QCOMPARE(QApplication::focusWidget(), box);
+                press(Qt::Key_Escape);
+                // A failed step must not leave the test waiting in the window's loop.
+                if (document->isVisible()) {
+                    document->close();
+                    QFAIL("Escape did not close the document window");
+                }
+            });
+            press(Qt::CTRL | Qt::Key_S);
+        }
+        QCOMPARE(focusInDocument, u"RTB"_s);
+        QCOMPARE(caretInDocument, 0);
+        QVERIFY(fileDialogSeen);
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
+
+        // The typed name without an extension got ".rtf"; the file holds the document.
+        QFile saved(typedName + u".rtf"_s);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        QCOMPARE(saved.readAll(), composed);
+
+        // The printer received the whole document.
+        const QString printed = nextPrintedJob(jobs, jobsBefore);
+        QVERIFY2(!printed.isNull(), "no job reached the printer");
+        QVERIFY2(composedText.startsWith(
+                     u"Personality Type: "_s +
+                     program.state().catalogue.typeName(program.state().result.DominantType)),
+                 qPrintable(composedText.left(200)));
+        // Letter for letter; the question order comes from the clock, so where lines break
+        // varies, and the PDF reader joins a word hyphenated at a line end.
+        const auto letters = [](QString text) {
+            return text.remove(QRegularExpression(u"[\\s-]"_s));
+        };
+        QCOMPARE(letters(printedWords(printed).join(QString())), letters(composedText));
+
+        // Back in the frame, Ctrl+Q ends the program.
+        windowManagerActivates(frame);
+        QVERIFY(quits.isEmpty());
+        press(Qt::CTRL | Qt::Key_Q);
+        QCOMPARE(quits, QList<int>{0});
+        QVERIFY(program.hasEnded());
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestKeyboardOnly)
+#include "tst_keyboardonly.moc"

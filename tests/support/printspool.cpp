@@ -1,0 +1,41 @@
+#include "printspool.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+QStringList spooledJobs(const QString &jobsFolder)
+{
+    return QDir(jobsFolder).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
+}
+
+QStringList printedWords(const QString &pdfText)
+{
+    QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList lines = pages[page].split(u'\n');
+        while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
+            lines.removeLast();
+        pages[page] = lines.join(u'\n');
+    }
+    return pages.join(u' ').simplified().split(u' ');
+}
+
+QString nextPrintedJob(const QString &jobsFolder, const QStringList &before)
+{
+    if (!QTest::qWaitFor([&] { return spooledJobs(jobsFolder).size() == before.size() + 1; },
+                         30000))
+        return QString();
+    QString job;
+    for (const QString &name : spooledJobs(jobsFolder)) {
+        if (!before.contains(name))
+            job = name;
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {jobsFolder + u'/' + job, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The private spooler's queue keeps every job as a PDF file "job-*.pdf" in its jobs folder.
+QStringList spooledJobs(const QString &jobsFolder);
+
+// The printed words without the page numbers that Qt puts at the foot of each page;
+// ligatures of the printed font ("ﬁ") as their letters.
+QStringList printedWords(const QString &pdfText);
+
+// Waits (up to 30 s) for one job more than those listed before and returns its text as
+// pdftotext reads it; a null text when no job came or pdftotext failed.
+QString nextPrintedJob(const QString &jobsFolder, const QStringList &before);
