@@ -16,7 +16,7 @@ build=(
 test=(
   pkg-config libqt6svg6
   fonts-dejavu-core
-  xvfb xauth openbox imagemagick
+  xvfb xauth openbox xdotool imagemagick
   unrtf poppler-utils
   cups cups-bsd cups-client
   util-linux uidmap

@@ -1,0 +1,432 @@
+// What only a real X display shows: the X clipboard and selection (emptied, owned by
+// another program, very large), key and mouse input that goes through the X server
+// (xdotool's XTest), the real save dialog under a window manager, and the memory the
+// program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
+#include "app/program.h"
+#include "engine/programstate.h"
+#include "modalcloser.h"
+#include "scoredresult.h"
+#include "widgets/richtextbox.h"
+#include "windowcheck.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/resultdocumentwindow.h"
+#include "windows/welcomewindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char OwnerOption[] = "--own-selection";
+
+// Real input: xdotool without a target window goes through XTest, as a keyboard or mouse would.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"xdotool"_s, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// Another program that owns the clipboard and the selection, with the text of a file.
+class OtherOwner
+{
+public:
+    bool start(const QString &textFile)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(OwnerOption), textFile});
+        return m_process.waitForReadyRead(20000) && m_process.readAll().startsWith("ready");
+    }
+    ~OtherOwner()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The child side of OtherOwner.
+int ownSelection(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const QString text = QString::fromUtf8(file.readAll());
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    return app.exec();
+}
+
+QString writeTextFile(const QTemporaryDir &folder, const QString &text)
+{
+    const QString path = folder.filePath(u"offered.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size())
+        return {};
+    return path;
+}
+
+qint64 threadProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+qint64 residentKilobytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
+} // namespace
+
+class X11Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    ProgramState m_state;
+    std::unique_ptr<ResultDocumentWindow> m_window;
+    RichTextBox *m_box = nullptr;
+
+    // The document window over a scored test, active, with the caret in its box.
+    void openDocument()
+    {
+        takeTest(m_state, {6, 5, 4, 3, 2, 1, 0, 1, 2}, 7);
+        m_window = std::make_unique<ResultDocumentWindow>(m_state, u"Described."_s);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_box = m_window->findChild<RichTextBox *>(u"RTB"_s);
+        QVERIFY(m_box);
+        QVERIFY(!m_box->isReadOnly());
+        m_box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_box);
+    }
+
+    // Moves the real pointer over the box at a point in its visible text.
+    bool pointAtBox()
+    {
+        const QPoint at = m_box->viewport()->mapToGlobal(QPoint(40, 20));
+        return xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+    }
+
+    // Types a marker after the action and waits until it arrives, so that everything the
+    // X server delivered before it has been handled; returns the text without the marker.
+    QString textAfterMarker()
+    {
+        if (!xdotool({u"key"_s, u"asciitilde"_s}))
+            return u"(xdotool failed)"_s;
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_box->toPlainText().contains(u'~') && clock.elapsed() < 20000)
+            QTest::qWait(20);
+        QString text = m_box->toPlainText();
+        const qsizetype marker = text.indexOf(u'~');
+        return marker < 0 ? u"(the marker never arrived)"_s : text.remove(marker, 1);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+        QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(),
+                 "xdotool (Debian package xdotool) sends the real input");
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_box = nullptr;
+        const QStringList leaked = disposeTopLevelWindows();
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+    }
+
+    void paste_data()
+    {
+        QTest::addColumn<QString>("offered");  // by another program; empty: none
+        QTest::addColumn<bool>("middleClick"); // else Ctrl+V
+        QTest::addColumn<QString>("inserted");
+        // The program's own copy out of the document is emptied again; Qt then hands the
+        // paste a source with no formats at all.
+        QTest::newRow("Ctrl+V after the copy was emptied") << QString() << false << QString();
+        QTest::newRow("middle click after the selection was emptied")
+            << QString() << true << QString();
+        QTest::newRow("Ctrl+V from another program")
+            << u"from elsewhere"_s << false << u"from elsewhere"_s;
+        QTest::newRow("middle click from another program")
+            << u"line one\nline two"_s << true << u"line one\nline two"_s;
+    }
+
+    void paste()
+    {
+        QFETCH(QString, offered);
+        QFETCH(bool, middleClick);
+        QFETCH(QString, inserted);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        OtherOwner owner;
+        if (!offered.isEmpty())
+            QVERIFY(owner.start(writeTextFile(folder, offered)));
+        openDocument();
+        QVERIFY(pointAtBox());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (offered.isEmpty()) {
+            QTextCursor cursor = m_box->textCursor();
+            cursor.setPosition(0);
+            cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+            m_box->setTextCursor(cursor);
+            if (middleClick) {
+                clipboard->setText(cursor.selectedText(), QClipboard::Selection);
+                QVERIFY(clipboard->ownsSelection());
+                clipboard->clear(QClipboard::Selection);
+            } else {
+                QVERIFY(xdotool({u"key"_s, u"ctrl+c"_s}));
+                QTRY_VERIFY(clipboard->ownsClipboard());
+                // A move over the document empties what was copied out of it.
+                QVERIFY(xdotool({u"mousemove_relative"_s, u"3"_s, u"3"_s}));
+                QTRY_VERIFY(!clipboard->ownsClipboard());
+            }
+            const QMimeData *left =
+                clipboard->mimeData(middleClick ? QClipboard::Selection : QClipboard::Clipboard);
+            QVERIFY2(!left || left->formats().isEmpty(), "nothing is left to paste");
+        } else {
+            QVERIFY(!clipboard->ownsClipboard() && !clipboard->ownsSelection());
+        }
+        QTextCursor end = m_box->textCursor();
+        end.movePosition(QTextCursor::End);
+        m_box->setTextCursor(end);
+        const QString before = m_box->toPlainText();
+        QVERIFY(!before.contains(u'~'));
+
+        if (middleClick) {
+            // At the end of the text, where the caret already is.
+            const QRect caret = m_box->cursorRect();
+            const QPoint at = m_box->viewport()->mapToGlobal(caret.center());
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
+                             u"click"_s, u"2"_s}));
+        } else {
+            QVERIFY(xdotool({u"key"_s, u"ctrl+v"_s}));
+        }
+        const QString after = textAfterMarker();
+        QCOMPARE(after, before + inserted);
+    }
+
+    // 600 000 short lines from another program, pasted with the middle button: the box
+    // takes the first MaxPasteLength characters, says it cut the text, and the window
+    // never stops answering for as long as a second.
+    void bigPaste()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString big = u"x\n"_s.repeated(600000);
+        OtherOwner owner;
+        QVERIFY(owner.start(writeTextFile(folder, big)));
+        openDocument();
+        QTextCursor end = m_box->textCursor();
+        end.movePosition(QTextCursor::End);
+        m_box->setTextCursor(end);
+        const qsizetype before = m_box->toPlainText().size();
+
+        // The most processor time the window's thread spent between two turns of its event
+        // loop while the paste ran: what the window makes the user wait, which a busy machine
+        // does not inflate as it does the time on the clock.
+        qint64 longestGap = 0;
+        qint64 lastTick = threadProcessorMs();
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 now = threadProcessorMs();
+            longestGap = std::max(longestGap, now - lastTick);
+            lastTick = now;
+        });
+        {
+            ModalCloser notice(ModalCloser::press(QMessageBox::Ok));
+            const QPoint at = m_box->viewport()->mapToGlobal(m_box->cursorRect().center());
+            lastTick = threadProcessorMs();
+            ticker.start(20);
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
+                             u"click"_s, u"2"_s}));
+            QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), 20000);
+            QCOMPARE(notice.text(), u"The pasted text was too long and has been shortened."_s);
+        }
+        ticker.stop();
+        QCOMPARE(m_box->toPlainText().size(), before + RichTextBox::MaxPasteLength);
+        qInfo("longest busy stretch: %lld ms", longestGap);
+        QVERIFY2(longestGap < 1000,
+                 qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
+    }
+
+    void startAgainWhileTheSaveDialogIsOpen_data()
+    {
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("button clicked") << false;
+        QTest::newRow("accessible press") << true;
+    }
+
+    // Start Again reached past the real save dialog (a screen reader can): refused, the
+    // dialog and the windows under it stay; once it is closed Start Again works.
+    void startAgainWhileTheSaveDialogIsOpen()
+    {
+        QFETCH(bool, accessible);
+        QList<int> quits;
+        Program program([&quits](int status) { quits.append(status); });
+        beginNewTest(program.state(), 45);
+        const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe};
+        for (int position = 0; position < QuestionCount; ++position)
+            program.state().test.recordAnswer(position, answers.at(position % answers.size()));
+        program.showResult();
+        QPointer<FrameWindow> frame = program.frame();
+        QVERIFY(frame && QTest::qWaitForWindowActive(frame));
+        auto *start = frame->findChild<QAbstractButton *>(u"cmdStart"_s);
+        QVERIFY(start);
+        bool realDialog = false;
+        bool stayed = false;
+        {
+            ModalCloser onDocument([&](QWidget *document) {
+                QPointer<QWidget> documentAlive(document);
+                ModalCloser onFileDialog([&](QWidget *fileDialog) {
+                    QPointer<QWidget> open(fileDialog);
+                    realDialog = qobject_cast<QFileDialog *>(fileDialog) &&
+                                 QTest::qWaitForWindowExposed(fileDialog);
+                    if (accessible) {
+                        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(start);
+                        QVERIFY(face && face->actionInterface());
+                        face->actionInterface()->doAction(
+                            QAccessibleActionInterface::pressAction());
+                    } else {
+                        start->click();
+                    }
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    QTest::qWait(50);
+                    stayed = open && open->isVisible() && documentAlive && frame &&
+                             frame->isVisible() && !program.welcomeWindow();
+                    if (open)
+                        open->close();
+                });
+                auto *save = document->findChild<QAbstractButton *>(u"cmdSave"_s);
+                QVERIFY(save);
+                save->click();
+                if (documentAlive)
+                    documentAlive->close();
+            });
+            frame->findChild<QAbstractButton *>(u"cmdSave"_s)->click();
+        }
+        QVERIFY(realDialog);
+        QVERIFY2(stayed, "the dialog, the document window and the frame stayed");
+        QVERIFY(quits.isEmpty());
+        QVERIFY(frame);
+        start->click();
+        QVERIFY(program.welcomeWindow());
+        program.endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Fifty whole tests with Start Again in one run keep no more memory at the fiftieth
+    // than at the tenth, give or take a little.
+    void memoryOverManyStartAgains()
+    {
+        if (AddressSanitizer)
+            QSKIP("the sanitizer's own bookkeeping makes memory figures meaningless");
+        QList<int> quits;
+        Program program([&quits](int status) { quits.append(status); });
+        QVERIFY(program.startProgram());
+        qint64 atTenth = 0;
+        qint64 atFiftieth = 0;
+        for (int cycle = 1; cycle <= 50; ++cycle) {
+            QPointer<WelcomeWindow> welcome = program.welcomeWindow();
+            QVERIFY(welcome && QTest::qWaitForWindowExposed(welcome));
+            welcome->findChild<QAbstractButton *>(u"cmdTest"_s)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<QuestionWizard> wizard = program.wizard();
+            QVERIFY(wizard);
+            auto *next = wizard->findChild<QAbstractButton *>(u"cmdNext"_s);
+            for (int question = 0; question < QuestionCount; ++question) {
+                wizard->findChild<QAbstractButton *>(u"optAnswer_%1"_s.arg(question % 3))->click();
+                next->click();
+            }
+            // The last Next confirms the answers and hands over to the result.
+            next->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<FrameWindow> frame = program.frame();
+            QVERIFY(frame && QTest::qWaitForWindowExposed(frame));
+            frame->findChild<QAbstractButton *>(u"cmdStart"_s)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!frame);
+            QTest::qWait(10);
+            if (cycle == 10)
+                atTenth = residentKilobytes();
+            if (cycle == 50)
+                atFiftieth = residentKilobytes();
+        }
+        QVERIFY(quits.isEmpty());
+        program.endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(atTenth > 0 && atFiftieth > 0);
+        // Measured here over cycles 10 to 50: 52.5-53.4 MB at the tenth, +1.0 to +2.7 MB by the
+        // fiftieth (about 50 kB a cycle of allocator and font caches settling). Four
+        // megabytes leave room for that and a busier heap; windows kept alive by every cycle
+        // grew the first thirty cycles by over 13 MB.
+        const qint64 grown = atFiftieth - atTenth;
+        qInfo("resident after cycle 10: %lld kB, after cycle 50: %lld kB", atTenth, atFiftieth);
+        QVERIFY2(grown <= 4096, qPrintable(u"grew by %1 kB"_s.arg(grown)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], OwnerOption) == 0)
+        return ownSelection(argc, argv);
+    QApplication app(argc, argv);
+    X11Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11.moc"
