@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // The floor of the start-up benchmark: the least a Qt Widgets program does to show
 // one window, so the program's start-up can be set against what the toolkit costs.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // The text floor of the start-up benchmark: one window showing one line of text, the
 // least a Qt Widgets program does to show a window with any caption in it (which
 // brings up the toolkit's font system).

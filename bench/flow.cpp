@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // Times whole tests through the program's own windows on the offscreen platform:
 // "Test Yourself Now" (which begins the test and opens the wizard), 54 answers with
 // Next, the hand-over to the filled result window in the frame, then Save in the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # The start-up and flow benchmark. Builds in Release into build-bench/, then prints
 # medians over alternating runs:
 #   start-up of rodezizoviz on a private X display (Xvfb) against two floors built in

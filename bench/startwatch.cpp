@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // Starts a program on the X display and watches it from outside: the time from
 // process start until its first top-level window is mapped and until that window
 // is first drawn, then, with the program stopped at that moment, the processor time

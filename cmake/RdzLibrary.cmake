@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # rdz_add_library(<name> <sources...>)
 # One static library per source folder. A library exports only its own folder,
 # seen as "<folder>/<file>.h" through a folder of its own in the build tree, so a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # rdz_add_test(<name> [X11] SOURCES <files...> LIBS <targets...>)
 # Builds one Qt Test executable and registers it with CTest. Widget tests run
 # on the offscreen platform with settings and runtime files kept in the build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # Configures and builds one build tree: build.sh <build-dir> [extra cmake options...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

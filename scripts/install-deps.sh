@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # install-deps.sh [build|test]
 # Installs, from Debian's own packages, what this machine does not have yet:
 #   build  (the default) what building, running and packaging the program needs
@@ -21,7 +24,7 @@ test=(
   cups cups-bsd cups-client
   util-linux uidmap
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
-  lintian devscripts fakeroot man-db
+  lintian devscripts fakeroot man-db reuse
 )
 case "${1:-build}" in
   build) packages=("${build[@]}") ;;

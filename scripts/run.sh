@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # Pictures of every window, message box and menu of the program in one language, on a
 # virtual X display (Xvfb, 1280x900) with a window manager (openbox), as a user sees them.
 # Usage: scripts/screenshots.sh <locale> <folder> [build folder]

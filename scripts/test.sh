@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds everything and runs every test with CTest, twice:
 # in the normal build (build/) and in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer and warnings as errors (build-asan/), where any

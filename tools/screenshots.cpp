@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // Takes a picture of every window of the program, its message boxes and its menus, in
 // the language of the environment (LANG, LANGUAGE ...), as a user sees them on a real X
 // display: the pictures come from the X server (ImageMagick's import), window frame

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 #include "engine/resulttexts.h"
 
 #include "engine/programstate.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 #include "app/program.h"
 #include "engine/programstate.h"
 #include "widgets/richtextbox.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
 // What only a real X display shows: the X clipboard and selection (emptied, owned by
 // another program, very large), key and mouse input that goes through the X server
 // (xdotool's XTest), the real save dialog under a window manager, and the memory the

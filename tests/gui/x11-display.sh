@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # A private X display for the tests that need a real one: Xvfb on a display number
 # it finds free itself, with openbox managing the windows. Works as root and as an
 # ordinary user; nothing of the user's own session or settings is touched (openbox

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # A private print spooler for the print tests: a cupsd of its own with its own
 # configuration, socket, spool folder and programs folder, and one raw default
 # queue whose backend keeps every job as a file. The machine's own spooler,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-deb.sh <source-dir> <package name> <application id> <executable name>
 # Builds the Debian package from a copy of the source tree the way the README does
 # (dpkg-buildpackage), and checks it as a distribution would: lintian clean, every

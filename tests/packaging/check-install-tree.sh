@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-install-tree.sh <build-dir> <application id> <executable name> <icon sizes...>
 # Installs the build into an empty prefix and checks that a desktop finds
 # everything in its standard place: the program, its menu entry pointing at

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-metainfo.sh <metainfo file> <screenshot folder>
 # Validates the AppStream metadata and checks that it lists exactly the
 # screenshots kept with the README (those of a translation included), so the two

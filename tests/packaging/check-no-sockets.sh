@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-no-sockets.sh <folder or file>...
 # The program's own code opens no connection: no socket calls, no Qt network
 # classes, no network module in its build files, no download tool started.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-offline-links.sh <executable> [--run]
 # The program is offline by construction: neither it nor any library it loads,
 # directly or through another library, may be a network or web library. With

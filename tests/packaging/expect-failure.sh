@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # expect-failure.sh <text>... -- <command>...
 # Passes when the command fails and its output names every given text: shows
 # that a check catches the fault it exists for.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # Sourced by the checks that start the program: start_program <home> <command...>
 # starts it in a fresh home on the offscreen platform and returns once its
 # welcome window has loaded, which the first run shows by writing the reminder

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+# SPDX-License-Identifier: MIT
+
 # check-ts-current.sh <lupdate> <lupdate list of the sources> <.ts files...>
 # Runs lupdate with the program's sources on a copy of each .ts file, as the
 # update_translations target does on the files themselves: each copy must come back
