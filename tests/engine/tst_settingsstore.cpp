@@ -62,6 +62,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, what);
         QFETCH(bool, writable);
+        if (what == u"foreign" && geteuid() != 0)
+            QSKIP("handing a file to another user needs root");
         QTemporaryDir elsewhere;
         QTemporaryDir current;
         QVERIFY(elsewhere.isValid() && current.isValid());
@@ -92,8 +94,6 @@ private Q_SLOTS:
         } else if (what == u"dangling link") {
             QVERIFY(QFile::link(target, path));
         } else if (what == u"foreign") {
-            if (geteuid() != 0)
-                QSKIP("handing a file to another user needs root");
             QVERIFY(writeFile(path, "[Settings]\n"));
             QVERIFY(chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
         } else if (what == u"lock folder") {

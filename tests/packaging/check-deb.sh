@@ -18,7 +18,9 @@ trap 'stop_program; rm -rf "$out"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# Root owns the installed files; an ordinary user installs under fakeroot.
+# Root owns the installed files; an ordinary user installs under fakeroot. dpkg needs
+# ldconfig and start-stop-daemon, which an ordinary user's PATH leaves out.
+export PATH="$PATH:/usr/sbin:/sbin"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(fakeroot)
 
