@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "filecontents.h"
 #include "privileged.h"
 
 #include <QDir>
@@ -14,15 +15,3 @@
 // Small fixtures for the bad-input tests. Permissions do not stop root from
 // writing: real failures come from file systems that are full or mounted read-only
 // (privileged.h), and from a child run as a second user.
-
-inline QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-inline bool writeFileContents(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}

@@ -3,6 +3,7 @@
 
 #include "engine/settingsstore.h"
 
+#include "filecontents.h"
 #include "scopedenvironment.h"
 
 #include <QDir>
@@ -20,22 +21,6 @@
 #include <utime.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
 
 // When the settings may be written: never through a link, into another user's file,
 // into / or the current folder, and never after more than a moment's wait on the lock.
@@ -87,19 +72,19 @@ private Q_SLOTS:
         const QString target = elsewhere.filePath(u"someone-elses.ini"_s);
         QLockFile holder(path + u".lock"_s);
         if (what == u"own file") {
-            QVERIFY(writeFile(path, "[Settings]\n"));
+            QVERIFY(writeFileContents(path, "[Settings]\n"));
         } else if (what == u"link") {
-            QVERIFY(writeFile(target, "keep me\n"));
+            QVERIFY(writeFileContents(target, "keep me\n"));
             QVERIFY(QFile::link(target, path));
         } else if (what == u"dangling link") {
             QVERIFY(QFile::link(target, path));
         } else if (what == u"foreign") {
-            QVERIFY(writeFile(path, "[Settings]\n"));
+            QVERIFY(writeFileContents(path, "[Settings]\n"));
             QVERIFY(chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
         } else if (what == u"lock folder") {
             QVERIFY(QDir().mkpath(path + u".lock"_s));
         } else if (what == u"old lock") {
-            QVERIFY(writeFile(path + u".lock"_s, ""));
+            QVERIFY(writeFileContents(path + u".lock"_s, ""));
             const utimbuf tenSecondsAgo{time(nullptr) - 10, time(nullptr) - 10};
             QVERIFY(utime(QFile::encodeName(path + u".lock"_s).constData(), &tenSecondsAgo) == 0);
         } else if (what == u"held lock") {
@@ -120,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(answer, writable);
         QVERIFY2(took < 1000, qPrintable(u"took %1 ms"_s.arg(took)));
         if (what == u"link")
-            QCOMPARE(contentOf(target), QByteArray("keep me\n"));
+            QCOMPARE(fileContents(target), QByteArray("keep me\n"));
         if (what == u"dangling link")
             QVERIFY(!QFile::exists(target));
         QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

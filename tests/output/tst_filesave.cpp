@@ -3,6 +3,8 @@
 
 #include "output/filesave.h"
 
+#include "filecontents.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,22 +15,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
 
 // Saving the result file: what lies at the chosen name decides what happens.
 class TestFileSave : public QObject
@@ -57,14 +43,14 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"result.rtf"_s);
         const QString older = folder.filePath(u"older.rtf"_s);
         if (what == u"older") {
-            QVERIFY(writeFile(path, "older"));
+            QVERIFY(writeFileContents(path, "older"));
             QVERIFY(QFile::setPermissions(path,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         } else if (what == u"link") {
-            QVERIFY(writeFile(older, "older"));
+            QVERIFY(writeFileContents(older, "older"));
             QVERIFY(QFile::link(older, path));
         } else if (what == u"closed folder") {
-            QVERIFY(writeFile(path, "older"));
+            QVERIFY(writeFileContents(path, "older"));
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         } else if (what == u"pipe") {
             QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -83,11 +69,11 @@ private Q_SLOTS:
         QCOMPARE(result, saved);
         if (saved) {
             QVERIFY2(reason.isEmpty(), qPrintable(reason));
-            QCOMPARE(contentOf(path), QByteArray("{\\rtf1 new}"));
+            QCOMPARE(fileContents(path), QByteArray("{\\rtf1 new}"));
             if (what == u"older")
                 QCOMPARE(QFileInfo(path).permissions(), before);
             if (what == u"link") {
-                QVERIFY(QFileInfo(path).isSymLink() || contentOf(older) == "older");
+                QVERIFY(QFileInfo(path).isSymLink() || fileContents(older) == "older");
             }
         } else {
             QVERIFY(!reason.isEmpty());
@@ -105,7 +91,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(u"result.rtf"_s);
-        QVERIFY(writeFile(path, "older"));
+        QVERIFY(writeFileContents(path, "older"));
         const QByteArray name = QFile::encodeName(path);
         QVERIFY(chown(name.constData(), 65534, 65534) == 0);
         QVERIFY(chmod(name.constData(), 0640) == 0);
@@ -115,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(int(info.st_uid), 65534);
         QCOMPARE(int(info.st_gid), 65534);
         QCOMPARE(int(info.st_mode & 07777), 0640);
-        QCOMPARE(contentOf(path), QByteArray("new"));
+        QCOMPARE(fileContents(path), QByteArray("new"));
     }
 };
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # check-desktop-entry.sh <desktop file>
-# Validates a desktop entry with desktop-file-validate. The entry follows version 1.5
-# of the Desktop Entry Specification for SingleMainWindow; desktop-file-utils before
+# Validates a desktop entry with desktop-file-validate. The entry is of freedesktop's
+# desktop entry format 1.5, for SingleMainWindow; desktop-file-utils before
 # 0.27 (Debian 12 has 0.26) knows version 1.4 only and reports exactly these two
 # things about it, which are let through. Anything else it reports fails the check.
 set -euo pipefail
