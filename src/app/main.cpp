@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
+#include "widgets/programlook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,9 +75,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1)
         return answerCommandLine(argc, argv);
-    // The menus belong inside the windows, whose layouts count their height; this also
-    // spares each menu bar a question to the session bus for a global menu.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    prepareProgramLook();
     const QtMessageHandler previousHandler = qInstallMessageHandler(refuseToStartWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -6,6 +6,7 @@
 #include "app/updatereminder.h"
 #include "engine/appidentity.h"
 #include "engine/settingsstore.h"
+#include "widgets/messagebox.h"
 #include "windows/aboutbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -14,7 +15,8 @@
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include <cstdio>
 
 Program::Program(Quit quit, SeedSource seeds) : m_quit(std::move(quit)), m_seeds(std::move(seeds))
 {
@@ -34,6 +36,9 @@ Program::~Program()
 bool Program::startProgram()
 {
     if (!m_instanceLock.acquire()) {
+        // Also for whoever started this copy from a terminal.
+        std::fprintf(stderr, "%s: another copy is already running\n",
+                     qPrintable(programFileName()));
         showAlreadyRunning();
         endProgram();
         return false;
@@ -48,9 +53,7 @@ bool Program::startProgram()
 
 void Program::showAlreadyRunning()
 {
-    QMessageBox box(QMessageBox::Information, programName(), tr("Application is already running"),
-                    QMessageBox::Ok);
-    box.exec();
+    MessageBox::information(nullptr, tr("Application is already running"));
 }
 
 WelcomeWindow *Program::loadWelcomeWindow()

@@ -3,12 +3,11 @@
 
 #include "app/updatereminder.h"
 
-#include "engine/appidentity.h"
 #include "engine/settingsstore.h"
+#include "widgets/messagebox.h"
 #include "widgets/webpage.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -36,15 +35,14 @@ bool userWantsUpdateCheck(QWidget *parent)
     // The welcome window asks while it loads, before it has a place on the screen: a box
     // centred over it would land in a corner, so it is centred on the screen instead.
     QWidget *over = parent && parent->isVisible() ? parent : nullptr;
-    QMessageBox box(
-        QMessageBox::Information, programName(),
-        QCoreApplication::translate("UpdateReminder",
-                                    "There maybe an update to this software available") +
-            QChar(u'\r') +
-            QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?"),
-        QMessageBox::Yes | QMessageBox::No, over);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return MessageBox::information(
+               over,
+               QCoreApplication::translate("UpdateReminder",
+                                           "There maybe an update to this software available") +
+                   QChar(u'\r') +
+                   QCoreApplication::translate("UpdateReminder",
+                                               "Do you want to check for an update?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 } // namespace

@@ -3,16 +3,15 @@
 
 #include "widgets/richtextbox.h"
 
-#include "engine/appidentity.h"
 #include "output/filesave.h"
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
+#include "widgets/messagebox.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QScrollBar>
@@ -56,8 +55,8 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     // After the paste, so that a drop is complete before the user is asked anything.
     m_pasteShortenedNotice = [this] {
         QTimer::singleShot(0, this, [this] {
-            QMessageBox::information(window(), programName(),
-                                     tr("The pasted text was too long and has been shortened."));
+            MessageBox::information(window(),
+                                    tr("The pasted text was too long and has been shortened."));
         });
     };
 }

@@ -13,6 +13,7 @@
 #include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/messagebox.h"
 #include "widgets/programicon.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
@@ -20,15 +21,12 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace {
-
-const QString MessageTitle = QStringLiteral("RO Dezizoviz Izuvaded");
 
 QPushButton *button(const QString &name, const QString &caption, const QRect &geometry,
                     QWidget *parent)
@@ -195,5 +193,5 @@ void ResultDocumentWindow::printResultDocument()
 
 void ResultDocumentWindow::tellUser(const QString &text)
 {
-    QMessageBox::warning(this, MessageTitle, text);
+    MessageBox::warning(this, text);
 }

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "modalcloser.h"
 #include "realprogram.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 #include "windows/welcomewindow.h"
 
@@ -132,6 +133,8 @@ const quint32 KeyReturn = 0xff0d;
 class StartupTest : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase();
@@ -222,8 +225,9 @@ void StartupTest::secondProgramIsRefused()
     VncKeyboard keyboard;
     QVERIFY(keyboard.connectTo(port, StartTimeout));
     // It waits for the user at its message instead of ending or starting by itself.
-    QTest::qWait(1000);
+    QVERIFY(second.waitForError(RealProgram::AlreadyRunning, StartTimeout));
     QVERIFY(second.running());
+    QVERIFY(!second.loadedWelcomeWindow());
     // Return dismisses the message with its one button; repeated until the box is up.
     QElapsedTimer waited;
     waited.start();

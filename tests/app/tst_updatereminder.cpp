@@ -6,6 +6,8 @@
 
 #include "modalcloser.h"
 #include "urlcatcher.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QApplication>
@@ -23,20 +25,14 @@ const QDate Today(2024, 3, 10);
 
 const QString StoredKey = QStringLiteral("Settings/LastReminder");
 
-// What a message box looked like when it came up, before the test answered it.
-struct SeenBox
-{
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
 } // namespace
 
 class TestUpdateReminder : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -104,27 +100,20 @@ private Q_SLOTS:
         connect(&catcher, &UrlCatcher::opened, this,
                 [&] { storedWhenPageOpened = settingsStore().value(StoredKey).toString(); });
 
+        MessageBox::ScriptedAnswers answers;
+        answers.setNextAnswer(QMessageBox::StandardButton(answer));
+        updateReminder(nullptr, Today);
         if (shown) {
-            SeenBox seen;
-            {
-                ModalCloser closer([&seen, answer](QWidget *dialog) {
-                    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-                        seen = {box->text(), box->windowTitle(), box->icon(),
-                                box->standardButtons()};
-                    }
-                    ModalCloser::press(answer)(dialog);
-                });
-                updateReminder(nullptr, Today);
-            }
-            QCOMPARE(seen.text, QStringLiteral("There maybe an update to this software "
-                                               "available\rDo you want to check for an update?"));
-            QCOMPARE(seen.title, QStringLiteral("RO Dezizoviz Izuvaded"));
-            QCOMPARE(seen.icon, QMessageBox::Information);
-            QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(answers.asked().size(), 1);
+            const MessageBox::Asked &box = answers.asked().constFirst();
+            QCOMPARE(box.text, QStringLiteral("There maybe an update to this software "
+                                              "available\rDo you want to check for an update?"));
+            QCOMPARE(box.title, QStringLiteral("RO Dezizoviz Izuvaded"));
+            QCOMPARE(box.icon, QMessageBox::Information);
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton, QMessageBox::Yes);
         } else {
-            DialogWatch watch;
-            updateReminder(nullptr, Today);
-            QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(u'\n')));
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(u'\n')));
         }
 
         QCOMPARE(catcher.pageKeys(), pagesOpened);
@@ -151,19 +140,17 @@ private Q_SLOTS:
     {
         settingsStore().setValue(StoredKey, QStringLiteral("2024-01-01"));
         UrlCatcher catcher;
-        {
-            ModalCloser closer(ModalCloser::press(QMessageBox::No));
-            updateReminder(nullptr, Today);
-        }
+        MessageBox::ScriptedAnswers answers;
+        answers.setNextAnswer(QMessageBox::No);
+        answers.setNextAnswer(QMessageBox::No);
+        updateReminder(nullptr, Today);
+        QCOMPARE(answers.asked().size(), 1);
         for (const QDate &day : {Today, Today.addDays(14), Today.addDays(-14)}) {
-            DialogWatch watch;
             updateReminder(nullptr, day);
-            QVERIFY2(watch.seen.isEmpty(), qPrintable(day.toString(Qt::ISODate)));
+            QVERIFY2(answers.asked().size() == 1, qPrintable(day.toString(Qt::ISODate)));
         }
-        {
-            ModalCloser closer(ModalCloser::press(QMessageBox::No));
-            updateReminder(nullptr, Today.addDays(15));
-        }
+        updateReminder(nullptr, Today.addDays(15));
+        QCOMPARE(answers.asked().size(), 2);
         QVERIFY(catcher.urls.isEmpty());
     }
 

@@ -8,6 +8,7 @@
 
 #include "engine/programstate.h"
 #include "output/resultfile.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windows/resultdocumentwindow.h"
 
@@ -73,6 +74,9 @@ QPoint pointOfCharacter(RichTextBox *box, int position)
 class TestBadDocument : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase()
     {

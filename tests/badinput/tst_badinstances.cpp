@@ -3,16 +3,17 @@
 
 #include "badinput.h"
 
-#include "modalcloser.h"
 #include "realprogram.h"
+#include "scopedenvironment.h"
 #include "windowcheck.h"
 
 #include "app/program.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -23,21 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const int StartTimeout = 60000;
-
-// Points this process's runtime folder elsewhere for as long as it lives.
-class RuntimeFolder
-{
-public:
-    explicit RuntimeFolder(const QString &folder)
-        : m_previous(qEnvironmentVariable("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
-    }
-    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", m_previous.toLocal8Bit()); }
-
-private:
-    QString m_previous;
-};
 
 QString lockIn(const QString &folder)
 {
@@ -50,6 +36,9 @@ QString lockIn(const QString &folder)
 class TestBadInstances : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -74,13 +63,13 @@ private Q_SLOTS:
         const QByteArray lock = fileContents(lockIn(runtime.path()));
         QVERIFY(!lock.isEmpty());
 
-        RuntimeFolder here(runtime.path());
+        const ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         for (int start = 2; start <= 3; ++start) {
             QList<int> quits;
             Program program([&quits](int status) { quits.append(status); });
-            ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
+            MessageBox::ScriptedAnswers answers;
             QVERIFY(!program.startProgram());
-            QCOMPARE(closer.text(), u"Application is already running"_s);
+            QCOMPARE(answers.texts(), QStringList{u"Application is already running"_s});
             QCOMPARE(quits, QList<int>{0});
             QCOMPARE(program.welcomeWindow(), nullptr);
         }
@@ -88,7 +77,8 @@ private Q_SLOTS:
         // Two more copies at once: both stop at the message, neither loads a window.
         RealProgram second(runtime.path());
         RealProgram third(runtime.path());
-        QTest::qWait(5000);
+        QVERIFY(second.waitForError(RealProgram::AlreadyRunning, StartTimeout));
+        QVERIFY(third.waitForError(RealProgram::AlreadyRunning, StartTimeout));
         QVERIFY(second.running() && third.running());
         QVERIFY(!second.loadedWelcomeWindow() && !third.loadedWelcomeWindow());
         QVERIFY(first.running());
@@ -137,13 +127,13 @@ private Q_SLOTS:
         RealProgram first(folder);
         QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
 
-        RuntimeFolder here(folder);
+        const ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(folder));
         QList<int> quits;
         Program second([&quits](int status) { quits.append(status); });
         if (singleInstance) {
-            ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
+            MessageBox::ScriptedAnswers answers;
             QVERIFY(!second.startProgram());
-            QCOMPARE(closer.text(), u"Application is already running"_s);
+            QCOMPARE(answers.texts(), QStringList{u"Application is already running"_s});
             QCOMPARE(quits, QList<int>{0});
         } else {
             QVERIFY(second.startProgram());

@@ -9,6 +9,8 @@
 
 #include "engine/programstate.h"
 #include "output/resultfile.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windows/resultdocumentwindow.h"
 
@@ -68,6 +70,9 @@ QString longFolderPath(const QString &base, int length)
 class TestBadSave : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -115,7 +120,7 @@ private Q_SLOTS:
         const auto before = folderContents(base.path());
 
         ScopedSaveFileChooser chooser([target](QWidget *) { return target; });
-        openWindow();
+        QVERIFY(openWindow());
         if (saves) {
             clickSave();
             QCOMPARE(fileContents(target), box()->toRtf());
@@ -135,7 +140,7 @@ private Q_SLOTS:
         QTemporaryDir base;
         QVERIFY(base.isValid());
         const QString name = QString(4000 - base.path().size() - 5, u'n');
-        openWindow();
+        QVERIFY(openWindow());
         bool refused = false;
         {
             ModalCloser closer([&](QWidget *dialog) {
@@ -247,22 +252,26 @@ private Q_SLOTS:
     }
 
 private:
-    void openWindow()
+    [[nodiscard]] bool openWindow()
     {
         m_window = std::make_unique<ResultDocumentWindow>(m_state, u"A description."_s);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        return QTest::qWaitForWindowExposed(m_window.get());
     }
     RichTextBox *box() const { return m_window->findChild<RichTextBox *>(u"RTB"_s); }
     void clickSave()
     {
         QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
     }
+    // What the window says to Save: its one message's text (or what was wrong with it).
     QString clickSaveExpectingMessage()
     {
-        ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
+        MessageBox::ScriptedAnswers messages;
         clickSave();
-        return closer.title() == u"RO Dezizoviz Izuvaded" ? closer.text() : closer.title();
+        if (messages.asked().size() != 1)
+            return u"%1 messages: "_s.arg(messages.asked().size()) + messages.texts().join(u'|');
+        const MessageBox::Asked &told = messages.asked().constFirst();
+        return told.title == u"RO Dezizoviz Izuvaded" ? told.text : told.title;
     }
 
     // The child's side: save as the ordinary user and see what the window says.
@@ -271,7 +280,7 @@ private:
         QVERIFY(geteuid() != 0);
         const QByteArray before = fileContents(target);
         ScopedSaveFileChooser chooser([target](QWidget *) { return target; });
-        openWindow();
+        QVERIFY(openWindow());
         if (saves) {
             clickSave();
             QCOMPARE(fileContents(target), box()->toRtf());

@@ -4,12 +4,14 @@
 #include "badinput.h"
 #include "engine/settingsstore.h"
 
-#include "modalcloser.h"
+#include "passes.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
 #include "app/program.h"
 #include "app/updatereminder.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
@@ -47,6 +49,9 @@ const QString ReminderText = u"There maybe an update to this software available\
 class TestBadSettings : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -102,9 +107,9 @@ private Q_SLOTS:
             QCOMPARE(store.status(), QSettings::NoError);
         }
         UrlCatcher catcher;
-        DialogWatch watch;
+        MessageBox::ScriptedAnswers answers;
         updateReminder(nullptr, Today);
-        QCOMPARE(watch.seen, shown ? QStringList{ReminderText} : QStringList());
+        QCOMPARE(answers.texts(), shown ? QStringList{ReminderText} : QStringList());
         QVERIFY(catcher.urls.isEmpty());
         QSettings store = settingsStore();
         QCOMPARE(store.status(), QSettings::NoError);
@@ -130,9 +135,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(settingsFolder()));
         QVERIFY(writeFileContents(settingsFile(), content));
 
-        DialogWatch watch;
-        runProgramOnce();
-        QCOMPARE(watch.seen, QStringList());
+        MessageBox::ScriptedAnswers answers;
+        QVERIFY(runProgramOnce());
+        QCOMPARE(answers.texts(), QStringList());
         // Today's date is stored, so the next start reads a sound reminder date.
         const QByteArray written = fileContents(settingsFile());
         const QByteArray entry =
@@ -189,9 +194,9 @@ private Q_SLOTS:
                      "the store can still be written");
 
         UrlCatcher catcher;
-        DialogWatch watch;
-        runProgramOnce();
-        QCOMPARE(watch.seen, reminds ? QStringList{ReminderText} : QStringList());
+        MessageBox::ScriptedAnswers answers;
+        QVERIFY(runProgramOnce());
+        QCOMPARE(answers.texts(), reminds ? QStringList{ReminderText} : QStringList());
         QVERIFY(catcher.urls.isEmpty());
         QCOMPARE(QFileInfo(watched).exists(), !content.isNull());
         if (!content.isNull())
@@ -204,18 +209,19 @@ private Q_SLOTS:
 
 private:
     // Starts the program, shows its welcome window and closes it, which ends it.
-    void runProgramOnce()
+    [[nodiscard]] bool runProgramOnce()
     {
-        QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); });
-        QVERIFY(program.startProgram());
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
-        program.welcomeWindow()->close();
-        QVERIFY(program.hasEnded());
-        QCOMPARE(quits, QList<int>{0});
-        QCOMPARE(visibleTopLevelWindows(), QStringList());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return passes([] {
+            QList<int> quits;
+            Program program([&quits](int status) { quits.append(status); });
+            QVERIFY(program.startProgram());
+            QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
+            program.welcomeWindow()->close();
+            QVERIFY(program.hasEnded());
+            QCOMPARE(quits, QList<int>{0});
+            QCOMPARE(visibleTopLevelWindows(), QStringList());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
     }
 
     TinyMount m_mount;

@@ -11,65 +11,46 @@
 
 #include "modalcloser.h"
 #include "printspool.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A key on whatever has the focus, as the keyboard sends it.
-void press(QKeyCombination keys)
+// A key on whatever has the focus, as the keyboard sends it (false: nothing has it).
+[[nodiscard]] bool press(QKeyCombination keys)
 {
     QWidget *focus = QApplication::focusWidget();
-    QVERIFY2(focus, "nothing has the focus");
+    if (!focus)
+        return false;
     QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+    return true;
 }
 
 // The offscreen platform has no window manager: when a dialog closes, nothing activates
 // the window under it, as a desktop's window manager does. The test does it in its place.
-void windowManagerActivates(QWidget *window)
+[[nodiscard]] bool windowManagerActivates(QWidget *window)
 {
     if (QGuiApplication::platformName() == u"offscreen" && !window->isActiveWindow())
         window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 QString focusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"<nothing>"_s;
 }
-
-// Closes any message box that comes up while it lives and remembers its text: the run
-// expects none.
-class MessageWatch
-{
-public:
-    MessageWatch()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -79,6 +60,9 @@ private:
 class TestKeyboardOnly : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -101,13 +85,13 @@ private Q_SLOTS:
         const QStringList jobsBefore = spooledJobs(jobs);
         QList<int> quits;
         Program program([&quits](int status) { quits.append(status); });
-        MessageWatch messages;
+        MessageBox::ScriptedAnswers messages;
 
         // Start-up: the welcome window, "Test Yourself Now" focused; Enter starts the test.
         QVERIFY(program.startProgram());
         QVERIFY(QTest::qWaitForWindowActive(program.welcomeWindow()));
         QCOMPARE(focusName(), u"cmdTest"_s);
-        press(Qt::Key_Return);
+        QVERIFY(press(Qt::Key_Return));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!program.welcomeWindow());
         QWidget *wizard = program.wizard();
@@ -120,13 +104,13 @@ private Q_SLOTS:
                                   Answer::No,  Answer::MayBe, Answer::Yes};
         std::array<Answer, QuestionCount> expected;
         for (int position = 0; position < QuestionCount; ++position) {
-            press(answerKeys[position % 6]);
+            QVERIFY(press(answerKeys[position % 6]));
             QCOMPARE(focusName(), u"cmdNext"_s);
-            press(Qt::Key_Return);
+            QVERIFY(press(Qt::Key_Return));
             expected[position] = answers[position % 6];
         }
         QCOMPARE(program.state().test.AnswerSheet, expected);
-        press(Qt::Key_Return);
+        QVERIFY(press(Qt::Key_Return));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!program.wizard());
         FrameWindow *frame = program.frame();
@@ -153,43 +137,38 @@ private Q_SLOTS:
                 composed = box->toRtf();
                 composedText = box->plainTextCrlf();
                 // The file dialog runs inside the key press: a watcher types the name there.
-                // It waits for the file dialog itself, not for whatever modal window is up
-                // (the document window is one too).
-                QTimer onFileDialog;
-                connect(&onFileDialog, &QTimer::timeout, [&] {
-                    auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                    if (!files || !files->isVisible())
-                        return;
-                    onFileDialog.stop();
-                    fileDialogSeen = true;
-                    QTRY_COMPARE(QApplication::activeWindow(), files);
-                    QVERIFY(files->isAncestorOf(QApplication::focusWidget()));
-                    QTest::keyClicks(QApplication::focusWidget(), typedName);
-                    press(Qt::Key_Return);
-                    if (files->isVisible())
-                        files->close();
-                });
-                onFileDialog.start(10);
-                press(Qt::CTRL | Qt::Key_S);
-                onFileDialog.stop();
+                {
+                    ModalCloser onFileDialog([&](QWidget *dialog) {
+                        auto *files = qobject_cast<QFileDialog *>(dialog);
+                        QVERIFY(files);
+                        fileDialogSeen = true;
+                        QTRY_COMPARE(QApplication::activeWindow(), files);
+                        QVERIFY(files->isAncestorOf(QApplication::focusWidget()));
+                        QTest::keyClicks(QApplication::focusWidget(), typedName);
+                        QVERIFY(press(Qt::Key_Return));
+                        if (files->isVisible())
+                            files->close();
+                    });
+                    QVERIFY(press(Qt::CTRL | Qt::Key_S));
+                }
                 // The focus comes back to the document when the file dialog has gone.
-                windowManagerActivates(document);
+                QVERIFY(windowManagerActivates(document));
                 QCOMPARE(QApplication::focusWidget(), box);
-                press(Qt::CTRL | Qt::Key_P);
+                QVERIFY(press(Qt::CTRL | Qt::Key_P));
                 QCOMPARE(QApplication::focusWidget(), box);
-                press(Qt::Key_Escape);
+                QVERIFY(press(Qt::Key_Escape));
                 // A failed step must not leave the test waiting in the window's loop.
                 if (document->isVisible()) {
                     document->close();
                     QFAIL("Escape did not close the document window");
                 }
             });
-            press(Qt::CTRL | Qt::Key_S);
+            QVERIFY(press(Qt::CTRL | Qt::Key_S));
         }
         QCOMPARE(focusInDocument, u"RTB"_s);
         QCOMPARE(caretInDocument, 0);
         QVERIFY(fileDialogSeen);
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'\n')));
 
         // The typed name without an extension got ".rtf"; the file holds the document.
         QFile saved(typedName + u".rtf"_s);
@@ -211,13 +190,13 @@ private Q_SLOTS:
         QCOMPARE(letters(printedWords(printed).join(QString())), letters(composedText));
 
         // Back in the frame, Ctrl+Q ends the program.
-        windowManagerActivates(frame);
+        QVERIFY(windowManagerActivates(frame));
         QVERIFY(quits.isEmpty());
-        press(Qt::CTRL | Qt::Key_Q);
+        QVERIFY(press(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(quits, QList<int>{0});
         QVERIFY(program.hasEnded());
         QCOMPARE(visibleTopLevelWindows(), QStringList());
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     }
 };
 

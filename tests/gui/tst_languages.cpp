@@ -15,6 +15,7 @@
 
 #include "modalcloser.h"
 #include "scoredresult.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QAbstractButton>
@@ -251,6 +252,9 @@ QByteArray runProgram(const QString &program, const QStringList &arguments)
 class TestLanguages : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();

@@ -6,6 +6,7 @@
 #include "engine/resulttexts.h"
 #include "engine/settingsstore.h"
 #include "reporttext.h"
+#include "widgets/messagebox.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -15,7 +16,9 @@
 #include "accessibilitycheck.h"
 #include "modalcloser.h"
 #include "pagekeys.h"
+#include "passes.h"
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QAccessible>
@@ -73,6 +76,8 @@ template <typename T = QWidget> T *childOf(QWidget *window, const QString &name)
 class TestProgram : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private:
     Program *m_program = nullptr;
@@ -84,26 +89,32 @@ private:
         return qobject_cast<QuestionWizard *>(visibleWindow(QStringLiteral("frmQuestions")));
     }
 
-    static void click(QWidget *window, const QString &name)
+    // False when there is no such button.
+    [[nodiscard]] static bool click(QWidget *window, const QString &name)
     {
         auto *button = childOf<QAbstractButton>(window, name);
-        QVERIFY(button);
+        if (!button)
+            return false;
         QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
-    static void pressKey(Qt::Key key)
+    // False when no widget has the focus.
+    [[nodiscard]] static bool pressKey(Qt::Key key)
     {
         QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
+        if (!target)
+            return false;
         QTest::keyClick(target, key);
+        return true;
     }
     static QString counter(QWidget *wizard)
     {
         return childOf<QLabel>(wizard, QStringLiteral("lblQNo"))->text();
     }
-    static void choose(QWidget *wizard, Answer answer)
+    [[nodiscard]] static bool choose(QWidget *wizard, Answer answer)
     {
         const int index = answer == Yes ? 0 : answer == No ? 1 : 2;
-        click(wizard, QStringLiteral("optAnswer_%1").arg(index));
+        return click(wizard, QStringLiteral("optAnswer_%1").arg(index));
     }
     static Answer shownAnswer(QWidget *wizard)
     {
@@ -117,87 +128,88 @@ private:
     }
 
     // "Test Yourself Now" in the welcome window: the window goes, the wizard comes.
-    void startTest()
+    [[nodiscard]] bool startTest()
     {
-        QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
-        QVERIFY(welcome && welcome->isVisible());
-        click(welcome, QStringLiteral("cmdTest"));
-        processDeletes();
-        QVERIFY2(!welcome, "the welcome window unloads");
-        QVERIFY(wizard());
-        QVERIFY(m_quits.isEmpty());
-        QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
-        for (Answer answer : state().test.AnswerSheet)
-            QVERIFY2(answer == Answer::None, "a new test starts on an empty answer sheet");
+        return passes([this] {
+            QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
+            QVERIFY(welcome && welcome->isVisible());
+            QVERIFY(click(welcome, QStringLiteral("cmdTest")));
+            processDeletes();
+            QVERIFY2(!welcome, "the welcome window unloads");
+            QVERIFY(wizard());
+            QVERIFY(m_quits.isEmpty());
+            QCOMPARE(counter(wizard()), QStringLiteral("Question No. 1 of 54"));
+            for (Answer answer : state().test.AnswerSheet)
+                QVERIFY2(answer == Answer::None, "a new test starts on an empty answer sheet");
+        });
     }
 
     // Answers every question with want(position), going back on the way to change
-    // answers, and returns what the answer sheet must then hold.
-    AnswerSheet answerAll(const std::function<Answer(int)> &want)
+    // answers, and gives what the answer sheet must then hold.
+    [[nodiscard]] bool answerAll(const std::function<Answer(int)> &want, AnswerSheet &expected)
     {
-        QuestionWizard *window = wizard();
-        AnswerSheet expected;
-        for (int position = 0; position < QuestionCount; ++position) {
-            choose(window, want(position));
-            click(window, QStringLiteral("cmdNext"));
-            expected[position] = want(position);
-            if (position == 10) {
-                // Back twice to position 9, change its answer; Next records the change
-                // at 9 and, with the selection left as it is, at 10 too.
-                click(window, QStringLiteral("cmdBack"));
-                click(window, QStringLiteral("cmdBack"));
-                [&] {
+        return passes([&] {
+            QuestionWizard *window = wizard();
+            QVERIFY(window);
+            for (int position = 0; position < QuestionCount; ++position) {
+                QVERIFY(choose(window, want(position)));
+                QVERIFY(click(window, QStringLiteral("cmdNext")));
+                expected[position] = want(position);
+                if (position == 10) {
+                    // Back twice to position 9, change its answer; Next records the change
+                    // at 9 and, with the selection left as it is, at 10 too.
+                    QVERIFY(click(window, QStringLiteral("cmdBack")));
+                    QVERIFY(click(window, QStringLiteral("cmdBack")));
                     QCOMPARE(counter(window), QStringLiteral("Question No. 10 of 54"));
                     QCOMPARE(shownAnswer(window), expected[9]);
-                }();
-                const Answer changed = expected[9] == Yes ? MayBe : Yes;
-                choose(window, changed);
-                click(window, QStringLiteral("cmdNext"));
-                click(window, QStringLiteral("cmdNext"));
-                expected[9] = changed;
-                expected[10] = changed;
+                    const Answer changed = expected[9] == Yes ? MayBe : Yes;
+                    QVERIFY(choose(window, changed));
+                    QVERIFY(click(window, QStringLiteral("cmdNext")));
+                    QVERIFY(click(window, QStringLiteral("cmdNext")));
+                    expected[9] = changed;
+                    expected[10] = changed;
+                }
             }
-        }
-        // After the last answer: Back to it, change it, and confirm again.
-        click(window, QStringLiteral("cmdBack"));
-        [&] {
+            // After the last answer: Back to it, change it, and confirm again.
+            QVERIFY(click(window, QStringLiteral("cmdBack")));
             QCOMPARE(counter(window), QStringLiteral("Question No. 54 of 54"));
             QCOMPARE(shownAnswer(window), expected[53]);
-        }();
-        expected[53] = expected[53] == No ? MayBe : No;
-        choose(window, expected[53]);
-        click(window, QStringLiteral("cmdNext"));
-        return expected;
+            expected[53] = expected[53] == No ? MayBe : No;
+            QVERIFY(choose(window, expected[53]));
+            QVERIFY(click(window, QStringLiteral("cmdNext")));
+        });
     }
 
     // The hand-over happened and the frame shows what scoring makes of the answers.
-    void checkResult(const AnswerSheet &answers)
+    [[nodiscard]] bool checkResult(const AnswerSheet &answers)
     {
-        processDeletes();
-        QVERIFY2(!wizard(), "the wizard closes after the hand-over");
-        QVERIFY(m_quits.isEmpty());
-        FrameWindow *frame = m_program->frame();
-        QVERIFY(frame && frame->isVisible());
-        QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
-        ResultWindow *result = m_program->resultWindow();
-        QVERIFY(result->isVisible());
-        QCOMPARE(result->pos(), QPoint(0, 0));
+        return passes([&] {
+            processDeletes();
+            QVERIFY2(!wizard(), "the wizard closes after the hand-over");
+            QVERIFY(m_quits.isEmpty());
+            FrameWindow *frame = m_program->frame();
+            QVERIFY(frame && frame->isVisible());
+            QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
+            ResultWindow *result = m_program->resultWindow();
+            QVERIFY(result->isVisible());
+            QCOMPARE(result->pos(), QPoint(0, 0));
 
-        QCOMPARE(state().test.AnswerSheet, answers);
-        ProgramState scored;
-        scored.test.QuestionOrder = state().test.QuestionOrder;
-        scored.test.AnswerSheet = answers;
-        scoreAnswers(scored);
-        const ResultCaptionTexts captions = resultCaptions(scored);
-        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonality"))->text(),
-                 captions.personality);
-        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonalityDesc"))->text(),
-                 captions.personalityDescription);
-        QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
-        QCOMPARE(result->personalityDescription(), captions.personalityDescription);
-        const QString report = reportText(scored);
-        QCOMPARE(result->reportBox()->plainTextCrlf(), report);
-        QVERIFY(report.contains(scored.catalogue.typeName(scored.result.DominantType)));
+            QCOMPARE(state().test.AnswerSheet, answers);
+            ProgramState scored;
+            scored.test.QuestionOrder = state().test.QuestionOrder;
+            scored.test.AnswerSheet = answers;
+            scoreAnswers(scored);
+            const ResultCaptionTexts captions = resultCaptions(scored);
+            QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonality"))->text(),
+                     captions.personality);
+            QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblPersonalityDesc"))->text(),
+                     captions.personalityDescription);
+            QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
+            QCOMPARE(result->personalityDescription(), captions.personalityDescription);
+            const QString report = reportText(scored);
+            QCOMPARE(result->reportBox()->plainTextCrlf(), report);
+            QVERIFY(report.contains(scored.catalogue.typeName(scored.result.DominantType)));
+        });
     }
 
 private Q_SLOTS:
@@ -226,26 +238,27 @@ private Q_SLOTS:
 
     void twoFullTestsWithStartAgain()
     {
-        startTest();
+        QVERIFY(startTest());
         const auto firstOrder = state().test.QuestionOrder;
         // By bank question: the keyed answer for most, the opposite for every third,
         // "May Be" for every fifth.
-        const AnswerSheet first = answerAll([this](int position) {
-            const int bank = state().test.QuestionOrder[position];
-            if (bank % 5 == 0)
-                return MayBe;
-            const Answer keyed = QuestionBank::keyedAnswer(bank);
-            return bank % 3 == 0 ? (keyed == Yes ? No : Yes) : keyed;
-        });
+        AnswerSheet first;
+        QVERIFY(answerAll(
+            [this](int position) {
+                const int bank = state().test.QuestionOrder[position];
+                if (bank % 5 == 0)
+                    return MayBe;
+                const Answer keyed = QuestionBank::keyedAnswer(bank);
+                return bank % 3 == 0 ? (keyed == Yes ? No : Yes) : keyed;
+            },
+            first));
         QCOMPARE(counter(wizard()), QStringLiteral("Question No. 54 of 54"));
-        click(wizard(), QStringLiteral("cmdNext"));
-        checkResult(first);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
+        QVERIFY(checkResult(first));
 
         QPointer<FrameWindow> firstFrame = m_program->frame();
         QPointer<ResultWindow> firstResult = m_program->resultWindow();
-        click(firstFrame, QStringLiteral("cmdStart"));
+        QVERIFY(click(firstFrame, QStringLiteral("cmdStart")));
         processDeletes();
         QVERIFY2(!firstFrame && !firstResult, "Start Again closes the frame and its result");
         QVERIFY(m_quits.isEmpty());
@@ -257,14 +270,17 @@ private Q_SLOTS:
         QCOMPARE(band->childAt(cobrand->geometry().center()), cobrand);
         QCOMPARE(state().test.AnswerSheet, first);
 
-        startTest();
+        QVERIFY(startTest());
         QVERIFY2(state().test.QuestionOrder != firstOrder, "a new test has a new order");
         // The second test by position, ending through File > Next.
-        const AnswerSheet second = answerAll([](int position) {
-            return position % 7 == 0 ? MayBe : position % 2 == 0 ? No : Yes;
-        });
+        AnswerSheet second;
+        QVERIFY(answerAll(
+            [](int position) { return position % 7 == 0   ? MayBe
+                                      : position % 2 == 0 ? No
+                                                          : Yes; },
+            second));
         childOf<QAction>(wizard(), QStringLiteral("mnuNext"))->trigger();
-        checkResult(second);
+        QVERIFY(checkResult(second));
         QVERIFY(m_program->frame() && m_program->frame() != firstFrame.data());
         QVERIFY(!m_program->hasEnded());
     }
@@ -273,7 +289,7 @@ private Q_SLOTS:
     {
         WelcomeWindow *welcome = m_program->welcomeWindow();
         QCOMPARE(QApplication::focusWidget(), childOf(welcome, QStringLiteral("cmdTest")));
-        pressKey(Qt::Key_Space);
+        QVERIFY(pressKey(Qt::Key_Space));
         processDeletes();
         QVERIFY(wizard());
         QVERIFY(QTest::qWaitForWindowActive(wizard()));
@@ -283,19 +299,19 @@ private Q_SLOTS:
         const Answer answers[] = {MayBe, No, Yes, No, MayBe, Yes};
         AnswerSheet expected;
         for (int position = 0; position < QuestionCount; ++position) {
-            pressKey(keys[position % 6]);
-            pressKey(Qt::Key_Space);
+            QVERIFY(pressKey(keys[position % 6]));
+            QVERIFY(pressKey(Qt::Key_Space));
             expected[position] = answers[position % 6];
         }
-        pressKey(Qt::Key_Space);
-        checkResult(expected);
+        QVERIFY(pressKey(Qt::Key_Space));
+        QVERIFY(checkResult(expected));
     }
 
     void closingTheWizardAtQuestion10EndsTheProgram()
     {
-        startTest();
+        QVERIFY(startTest());
         for (int next = 0; next < 9; ++next)
-            click(wizard(), QStringLiteral("cmdNext"));
+            QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
         QCOMPARE(counter(wizard()), QStringLiteral("Question No. 10 of 54"));
         QVERIFY(wizard()->close());
         processDeletes();
@@ -316,7 +332,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         WelcomeWindow *welcome = m_program->welcomeWindow();
         if (how == QStringLiteral("cmdNav_1"))
-            click(welcome, how);
+            QVERIFY(click(welcome, how));
         else if (how == QStringLiteral("mnuExit"))
             childOf<QAction>(welcome, how)->trigger();
         else
@@ -394,11 +410,11 @@ private Q_SLOTS:
             filter->seen = &repainted;
             welcome->installEventFilter(filter);
             welcome->update();
-            click(welcome, QStringLiteral("cmdTest"));
-            click(welcome, QStringLiteral("cmdNav_1"));
+            QVERIFY(click(welcome, QStringLiteral("cmdTest")));
+            QVERIFY(click(welcome, QStringLiteral("cmdNav_1")));
             welcome->close();
         });
-        click(welcome, QStringLiteral("cmdTest"));
+        QVERIFY(click(welcome, QStringLiteral("cmdTest")));
         QVERIFY2(ranInsideDraw, "events were processed during the draw");
         QVERIFY2(repainted, "the window repainted during the draw");
         processDeletes();
@@ -428,12 +444,13 @@ private Q_SLOTS:
                        QDate::currentDate().addDays(-20).toString(Qt::ISODate));
         store.sync();
         UrlCatcher catcher;
-        ModalCloser closer(ModalCloser::press(QMessageBox::No));
+        MessageBox::ScriptedAnswers answers;
+        answers.setNextAnswer(QMessageBox::No);
         m_program = new Program([this](int status) { m_quits.append(status); });
         QVERIFY(m_program->startProgram());
-        QVERIFY(closer.dialogSeen());
-        QCOMPARE(closer.text(), QStringLiteral("There maybe an update to this software available\r"
-                                               "Do you want to check for an update?"));
+        QCOMPARE(answers.texts(),
+                 QStringList{QStringLiteral("There maybe an update to this software available\r"
+                                            "Do you want to check for an update?")});
         QVERIFY(catcher.urls.isEmpty());
         store.sync();
         QCOMPARE(store.value(QStringLiteral("Settings/LastReminder")).toString(),
@@ -448,7 +465,7 @@ private Q_SLOTS:
             QTRY_VERIFY(closer.dialogSeen());
             QCOMPARE(closer.title(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
         }
-        startTest();
+        QVERIFY(startTest());
         {
             ModalCloser closer([](QWidget *dialog) { dialog->close(); });
             childOf<QAction>(wizard(), QStringLiteral("mnuAbout"))->trigger();
@@ -470,13 +487,13 @@ private Q_SLOTS:
                    qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1;
         };
         QVERIFY(centred(m_program->welcomeWindow()));
-        startTest();
+        QVERIFY(startTest());
         for (int next = 0; next <= QuestionCount; ++next)
-            click(wizard(), QStringLiteral("cmdNext"));
+            QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
         processDeletes();
         FrameWindow *frame = m_program->frame();
         QVERIFY(frame && frame->isMaximized());
-        click(frame, QStringLiteral("cmdStart"));
+        QVERIFY(click(frame, QStringLiteral("cmdStart")));
         processDeletes();
         WelcomeWindow *welcome = m_program->welcomeWindow();
         QVERIFY(welcome && QTest::qWaitForWindowExposed(welcome));
@@ -497,7 +514,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, inWizard);
         if (inWizard)
-            startTest();
+            QVERIFY(startTest());
         QWidget *window = inWizard ? static_cast<QWidget *>(wizard()) : m_program->welcomeWindow();
         QAccessibleInterface *item =
             accessibleMenuEntry(childOf<QMenu>(window, QStringLiteral("mnuHelp")),

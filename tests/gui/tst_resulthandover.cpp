@@ -9,6 +9,7 @@
 #include "windows/resultwindow.h"
 
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QLabel>
@@ -39,6 +40,9 @@ void answerSheet(ProgramState &state, QList<int> keyed)
 class TestResultHandOver : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 

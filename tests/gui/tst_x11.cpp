@@ -9,6 +9,7 @@
 #include "engine/programstate.h"
 #include "modalcloser.h"
 #include "scoredresult.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/framewindow.h"
@@ -426,6 +427,7 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], OwnerOption) == 0)
         return ownSelection(argc, argv);
+    prepareProgramLook();
     QApplication app(argc, argv);
     X11Test test;
     QTEST_SET_MAIN_SOURCE_PATH

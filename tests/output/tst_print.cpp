@@ -3,8 +3,9 @@
 
 #include "scoredresult.h"
 
-#include "modalcloser.h"
 #include "printspool.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/resultdocumentwindow.h"
@@ -29,6 +30,9 @@ using namespace Qt::StringLiterals;
 class TestPrint : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
@@ -37,7 +41,7 @@ private Q_SLOTS:
 
 private:
     QString spoolerLog() const;
-    void openWindow();
+    [[nodiscard]] bool openWindow();
 
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<ResultDocumentWindow> m_window;
@@ -98,7 +102,7 @@ void TestPrint::cleanup()
 
 void TestPrint::printsWholeDocumentWithPartSelected()
 {
-    openWindow();
+    QVERIFY(openWindow());
     auto *box = m_window->findChild<RichTextBox *>(u"RTB"_s);
     QVERIFY(box);
 
@@ -110,9 +114,9 @@ void TestPrint::printsWholeDocumentWithPartSelected()
 
     const QString jobs = m_spooler + u"/jobs"_s;
     const QStringList before = spooledJobs(jobs);
-    DialogWatch messages;
+    MessageBox::ScriptedAnswers messages;
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
-    QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(u'\n')));
+    QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     QVERIFY2(!box->textCursor().hasSelection(), "printing leaves the selection collapsed");
 
     const QString printed = nextPrintedJob(jobs, before);
@@ -128,32 +132,33 @@ void TestPrint::printsWholeDocumentWithPartSelected()
     QCOMPARE(printedWords(printed), document.simplified().split(u' '));
 }
 
-void TestPrint::openWindow()
+bool TestPrint::openWindow()
 {
     m_state = std::make_unique<ProgramState>();
     takeTest(*m_state, {1, 2, 5, 3, 0, 4, 1, 2, 3}, 54);
     m_window =
         std::make_unique<ResultDocumentWindow>(*m_state, m_state->catalogue.typeDescription(2));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    return QTest::qWaitForWindowExposed(m_window.get());
 }
 
 // A queue that refuses jobs: the print system does not take the document, and the
 // user hears of it.
 void TestPrint::refusedJobSaysSo()
 {
-    openWindow();
+    QVERIFY(openWindow());
     QVERIFY2(queueCommand(u"cupsreject"_s), "cannot make the private queue refuse jobs");
     const auto accept = qScopeGuard([] { queueCommand(u"cupsaccept"_s); });
     const QString jobs = m_spooler + u"/jobs"_s;
     const QStringList before = spooledJobs(jobs);
-    {
-        ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
-        QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
-        QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
-        QVERIFY2(closer.text().contains(u"not printed"_s), qPrintable(closer.text()));
-        QVERIFY2(closer.text().contains(u"not accepting jobs"_s), qPrintable(closer.text()));
-    }
+    MessageBox::ScriptedAnswers messages;
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdPrint"_s), Qt::LeftButton);
+    QCOMPARE(messages.asked().size(), 1);
+    const MessageBox::Asked &told = messages.asked().constFirst();
+    QCOMPARE(told.title, u"RO Dezizoviz Izuvaded"_s);
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(u"not printed"_s), qPrintable(told.text));
+    QVERIFY2(told.text.contains(u"not accepting jobs"_s), qPrintable(told.text));
     // The message reports the spooler's refusal of the one job sent: nothing is left
     // in flight that could still reach the queue.
     QCOMPARE(spooledJobs(jobs), before);

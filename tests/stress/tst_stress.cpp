@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "stressrun.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QFile>
@@ -52,6 +53,9 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
 class TestStress : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase()
     {

@@ -3,6 +3,8 @@
 
 #include "accessibilitycheck.h"
 
+#include "passes.h"
+
 #include "urlcatcher.h"
 
 #include <QAccessible>
@@ -16,21 +18,23 @@
 
 #include <cmath>
 
-void verifyReadAsLink(QWidget *link, const QString &caption, const QString &pageKey)
+bool verifyReadAsLink(QWidget *link, const QString &caption, const QString &pageKey)
 {
-    QVERIFY(link);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Link);
-    QCOMPARE(accessible->text(QAccessible::Name), caption);
-    QVERIFY(accessible->state().focusable);
-    QAccessibleActionInterface *actions = accessible->actionInterface();
-    QVERIFY2(actions, "a link has actions");
-    QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
-             qPrintable(actions->actionNames().join(u", ")));
-    UrlCatcher catcher;
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
+    return passes([&] {
+        QVERIFY(link);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+        QVERIFY(accessible->state().focusable);
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY2(actions, "a link has actions");
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(actions->actionNames().join(u", ")));
+        UrlCatcher catcher;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
+    });
 }
 
 QAccessibleInterface *accessibleMenuEntry(QMenu *menu, QAction *entry)

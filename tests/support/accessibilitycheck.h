@@ -14,8 +14,9 @@ class QMenu;
 class QWidget;
 
 // Checks a link caption as assistive technology reads it: the link role, its caption as
-// name, and a press action that opens the page with the given key. Fails the running test.
-void verifyReadAsLink(QWidget *link, const QString &caption, const QString &pageKey);
+// name, and a press action that opens the page with the given key. Fails the running test and
+// returns false.
+[[nodiscard]] bool verifyReadAsLink(QWidget *link, const QString &caption, const QString &pageKey);
 
 // The entry of the menu as assistive technology reads it (null when there is none).
 QAccessibleInterface *accessibleMenuEntry(QMenu *menu, QAction *entry);

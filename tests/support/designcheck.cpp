@@ -3,6 +3,8 @@
 
 #include "designcheck.h"
 
+#include "passes.h"
+
 #include "engine/twips.h"
 
 #include <QAbstractButton>
@@ -10,25 +12,28 @@
 #include <QLabel>
 #include <QTest>
 
-void verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips,
+bool verifyAsDesigned(QWidget *widget, const QString &caption, const QRect &twips,
                       const QString &spoken)
 {
-    QVERIFY(widget);
-    QVERIFY(widget->isVisible());
-    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    if (caption.isEmpty())
-        return;
-    auto *button = qobject_cast<QAbstractButton *>(widget);
-    if (button)
-        QCOMPARE(button->text(), caption);
-    else
-        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    QVERIFY(accessible);
-    // A button's access-key marker is not part of its name.
-    if (!spoken.isEmpty())
-        QCOMPARE(accessible->text(QAccessible::Name), spoken);
-    else
-        QCOMPARE(accessible->text(QAccessible::Name),
-                 button ? QString(caption).remove(u'&') : caption);
+    return passes([&] {
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->geometry(),
+                 Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+        if (caption.isEmpty())
+            return;
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (button)
+            QCOMPARE(button->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        // A button's access-key marker is not part of its name.
+        if (!spoken.isEmpty())
+            QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        else
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     button ? QString(caption).remove(u'&') : caption);
+    });
 }

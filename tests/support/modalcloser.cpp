@@ -9,7 +9,19 @@
 #include <QPushButton>
 #include <QTest>
 
-ModalCloser::ModalCloser(std::function<void(QWidget *)> action) : m_action(std::move(action))
+namespace {
+
+// The modal dialog on screen now, if any.
+QWidget *shownModalDialog()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+} // namespace
+
+ModalCloser::ModalCloser(std::function<void(QWidget *)> action)
+    : m_action(std::move(action)), m_alreadyOpen(shownModalDialog())
 {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -25,28 +37,22 @@ ModalCloser::~ModalCloser()
         QTest::qFail("expected a modal dialog, but none appeared", __FILE__, __LINE__);
 }
 
-namespace {
-
-// The modal dialog on screen now, if any.
-QWidget *shownModalDialog()
-{
-    QWidget *dialog = QApplication::activeModalWidget();
-    return dialog && dialog->isVisible() ? dialog : nullptr;
-}
-
-} // namespace
-
 void ModalCloser::poll()
 {
     QWidget *dialog = shownModalDialog();
-    if (!dialog)
+    if (!dialog || dialog == m_alreadyOpen)
         return;
     m_timer.stop();
     m_seen = true;
     m_title = dialog->windowTitle();
     if (auto *box = qobject_cast<QMessageBox *>(dialog))
         m_text = box->text();
+    QPointer<QWidget> open(dialog);
     m_action(dialog);
+    // A check that failed in the action left it early: the dialog must not keep the
+    // test waiting in its loop.
+    if (open && open->isVisible() && QTest::currentTestFailed())
+        open->close();
 }
 
 std::function<void(QWidget *)> ModalCloser::press(int standardButton)
@@ -78,6 +84,7 @@ DialogWatch::DialogWatch(int standardButton)
             return;
         auto *box = qobject_cast<QMessageBox *>(dialog);
         seen.append(box ? box->text() : dialog->windowTitle());
+        names.append(dialog->objectName());
         answer(dialog);
     });
     m_timer.start();

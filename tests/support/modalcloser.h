@@ -11,8 +11,9 @@
 #include <functional>
 
 // Arms a watcher before a modal dialog is opened: when the dialog appears, the
-// action runs on it (for example clicking a button). Fails the running test if
-// no modal dialog appeared before the closer goes out of scope (it waits a few
+// action runs on it (for example clicking a button). A dialog already open when the
+// watcher is armed (the one whose action arms it, say) is not the one it waits for. Fails the
+// running test if no modal dialog appeared before the closer goes out of scope (it waits a few
 // seconds there for a dialog opened from a queued call).
 class ModalCloser
 {
@@ -35,6 +36,7 @@ private:
     void poll();
 
     std::function<void(QWidget *)> m_action;
+    QPointer<QWidget> m_alreadyOpen;
     QTimer m_timer;
     bool m_seen = false;
     QString m_text;
@@ -55,6 +57,8 @@ public:
     DialogWatch &operator=(const DialogWatch &) = delete;
 
     QStringList seen;
+    // Their object names.
+    QStringList names;
 
 private:
     QTimer m_timer;

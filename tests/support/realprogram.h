@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,6 +26,7 @@ public:
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         m_process.setProcessEnvironment(environment);
         m_process.setProgram(QStringLiteral(RDZ_PROGRAM_FILE));
+        m_process.setReadChannel(QProcess::StandardError);
         m_process.start();
     }
     ~RealProgram() { killHard(); }
@@ -39,6 +41,27 @@ public:
         return m_process.state() == QProcess::NotRunning &&
                m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
+    // What a copy started while another runs writes on its standard error before it
+    // shows its message.
+    static constexpr const char *AlreadyRunning = "another copy is already running";
+
+    // Waits until the program has written the text on its standard error.
+    bool waitForError(const QByteArray &text, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            m_errors += m_process.readAllStandardError();
+            if (m_errors.contains(text))
+                return true;
+            const qint64 left = timeoutMs - waited.elapsed();
+            if (left <= 0 || !m_process.waitForReadyRead(int(left))) {
+                m_errors += m_process.readAllStandardError();
+                return m_errors.contains(text);
+            }
+        }
+    }
+
     bool loadedWelcomeWindow() const
     {
         return QFile::exists(m_config.filePath(QStringLiteral("rodezizoviz/rodezizoviz.ini")));
@@ -54,4 +77,5 @@ public:
 private:
     QTemporaryDir m_config;
     QProcess m_process;
+    QByteArray m_errors;
 };

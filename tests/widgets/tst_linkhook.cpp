@@ -4,6 +4,7 @@
 #include "widgets/richtextbox.h"
 
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QApplication>
@@ -108,6 +109,9 @@ QStringList linkPieces(RichTextBox *box)
 class TestLinkHook : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup()

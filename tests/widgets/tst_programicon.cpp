@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "widgets/programicon.h"
+#include "widgets/programlook.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,9 @@
 class TestProgramIcon : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     // First: once any image format plugin is loaded, it stays.
     void loadsNoImageFormatPlugin();

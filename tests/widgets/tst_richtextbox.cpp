@@ -8,6 +8,7 @@
 #include "modalcloser.h"
 #include "reporttext.h"
 #include "scoredresult.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QClipboard>
@@ -228,6 +229,9 @@ struct ShownBox
 class TestRichTextBox : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void cleanup();
 

@@ -5,6 +5,7 @@
 #include "widgets/webpage.h"
 
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QApplication>
@@ -18,6 +19,9 @@
 class TestWeb : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup()

@@ -7,10 +7,13 @@
 #include "engine/settingsstore.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
+#include "passes.h"
 #include "scoredresult.h"
 #include "urlcatcher.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/aboutbox.h"
@@ -31,7 +34,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -64,34 +66,40 @@ QChar accessKey(const QString &caption)
 }
 
 // Opens a menu of the frame with Alt and its access key, then picks the entry by its own key.
-void chooseWithKeys(FrameWindow *frame, const QString &menuName, const QString &entryName)
+[[nodiscard]] bool chooseWithKeys(FrameWindow *frame, const QString &menuName,
+                                  const QString &entryName)
 {
-    auto *menu = frame->findChild<QMenu *>(menuName);
-    auto *entry = frame->findChild<QAction *>(entryName);
-    QVERIFY2(menu && entry, qPrintable(menuName + u'/' + entryName));
-    QTest::keyClick(frame, Qt::Key(accessKey(menu->title()).unicode()), Qt::AltModifier);
-    QTRY_VERIFY(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key(accessKey(entry->text()).unicode()));
+    return passes([&] {
+        auto *menu = frame->findChild<QMenu *>(menuName);
+        auto *entry = frame->findChild<QAction *>(entryName);
+        QVERIFY2(menu && entry, qPrintable(menuName + u'/' + entryName));
+        QTest::keyClick(frame, Qt::Key(accessKey(menu->title()).unicode()), Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key(accessKey(entry->text()).unicode()));
+    });
 }
 
 // Takes an action of the frame the way the row says: a click on a widget or a menu entry.
-void takeAction(FrameWindow *frame, const QString &how, const QString &name)
+[[nodiscard]] bool takeAction(FrameWindow *frame, const QString &how, const QString &name)
 {
-    if (how == u"click") {
-        auto *widget = frame->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QTest::mouseClick(widget, Qt::LeftButton);
-    } else if (how == u"file" || how == u"help") {
-        chooseWithKeys(
+    if (how == u"file" || how == u"help") {
+        return chooseWithKeys(
             frame, how == u"file" ? QStringLiteral("mnuFile") : QStringLiteral("mnuHelp"), name);
-    } else if (how == u"bar") {
-        auto *entry = frame->findChild<QAction *>(name);
-        QVERIFY2(entry, qPrintable(name));
-        QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
-                          frame->menuBar()->actionGeometry(entry).center());
-    } else {
-        QFAIL(qPrintable(u"unknown action kind " + how));
     }
+    return passes([&] {
+        if (how == u"click") {
+            auto *widget = frame->findChild<QWidget *>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QTest::mouseClick(widget, Qt::LeftButton);
+        } else if (how == u"bar") {
+            auto *entry = frame->findChild<QAction *>(name);
+            QVERIFY2(entry, qPrintable(name));
+            QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
+                              frame->menuBar()->actionGeometry(entry).center());
+        } else {
+            QFAIL(qPrintable(u"unknown action kind " + how));
+        }
+    });
 }
 
 // Leaves the report scrolled to its end with the caret there, as after reading it.
@@ -130,6 +138,8 @@ private:
 class FrameTest : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase();
@@ -340,7 +350,7 @@ void FrameTest::makeMoneyIsNeverChosen()
     QVERIFY(makeMoney);
     QVERIFY(!makeMoney->isEnabled());
     QSignalSpy triggered(makeMoney, &QAction::triggered);
-    takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney"));
+    QVERIFY(takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney")));
     QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
     // What the key or the entry would have set off is posted: one turn delivers it.
     QCoreApplication::processEvents();
@@ -402,10 +412,10 @@ void FrameTest::pageKeys()
             QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")),
                               Qt::LeftButton);
         });
-        chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"));
+        QVERIFY(chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout")));
         QTRY_VERIFY(closer.dialogSeen());
     } else {
-        takeAction(frame, how, name);
+        QVERIFY(takeAction(frame, how, name));
     }
     QTRY_COMPARE(catcher.pageKeys(), QStringList{pageKey});
     // Pages open at once: no question first.
@@ -570,7 +580,7 @@ void FrameTest::closingPaths()
     if (how == u"close box")
         frame->windowHandle()->close();
     else
-        takeAction(frame, how, name);
+        QVERIFY(takeAction(frame, how, name));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(run.program.frame(), nullptr);
@@ -718,7 +728,7 @@ void FrameTest::modalWindowsBringReportToTop()
                          dialog->parentWidget() == frame && dialog->isVisible();
         dialog->close();
     });
-    takeAction(frame, how, name);
+    QVERIFY(takeAction(frame, how, name));
     QTRY_VERIFY(closer.dialogSeen());
     QCOMPARE(opened, window);
     QVERIFY(modalOverFrame);
@@ -829,7 +839,7 @@ void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
         closedByEnter = !about->isVisible();
         about->close();
     });
-    chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"));
+    QVERIFY(chooseWithKeys(frame, QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout")));
     QTRY_VERIFY(closer.dialogSeen());
 
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -888,15 +898,16 @@ void FrameTest::startAgainRunsTheReminderAgain()
         store.sync();
     }
     UrlCatcher catcher;
-    DialogWatch watch(QMessageBox::No);
-    takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart"));
+    MessageBox::ScriptedAnswers answers;
+    answers.setNextAnswer(QMessageBox::No);
+    QVERIFY(takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible());
-    QCOMPARE(watch.seen, reminded
-                             ? QStringList{u"There maybe an update to this software available\r"
-                                           u"Do you want to check for an update?"_s}
-                             : QStringList{});
+    QCOMPARE(answers.texts(),
+             reminded ? QStringList{u"There maybe an update to this software available\r"
+                                    u"Do you want to check for an update?"_s}
+                      : QStringList{});
     QCOMPARE(settingsStore().value(QStringLiteral("Settings/LastReminder")).toString(),
              today.toString(Qt::ISODate));
     QVERIFY(catcher.urls.isEmpty());
@@ -921,18 +932,12 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     QPointer<FrameWindow> frame = showScoredResult(run.program);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return outcome;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&outcome] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            outcome.dialog = dialog->objectName();
-            dialog->close();
-        }
-    });
-    watch.start(10);
+    DialogWatch watch;
     command(frame);
-    // A box opens from a queued call: its outcome shows once events have run.
-    QTest::qWait(50);
+    // A box opens from a queued call: its outcome shows once the posted calls have run.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    outcome.dialog = watch.names.join(u',');
     outcome.pages = catcher.pageKeys();
     outcome.ended = run.program.hasEnded();
     outcome.welcome = run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible();
@@ -1129,11 +1134,11 @@ void FrameTest::linksReadAsLinks()
     if (window == u"frmAbout") {
         AboutBox about(frame);
         auto *link = about.findChild<QLabel *>(name);
-        verifyReadAsLink(link, link->text(), pageKey);
+        QVERIFY(verifyReadAsLink(link, link->text(), pageKey));
         return;
     }
     auto *link = frame->findChild<QLabel *>(name);
-    verifyReadAsLink(link, link->text(), pageKey);
+    QVERIFY(verifyReadAsLink(link, link->text(), pageKey));
     // The band lists the offer seen and Exit, not the offer it covers.
     QStringList listed = accessibleChildren(frame->findChild<QWidget *>(u"picBottom"_s));
     listed.sort();

@@ -9,7 +9,9 @@
 #include "accessibilitycheck.h"
 #include "designcheck.h"
 #include "pagekeys.h"
+#include "passes.h"
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QAccessible>
@@ -102,6 +104,8 @@ QString expand(const QString &compact)
 class TestQuestionWizard : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private:
     ProgramState *m_state = nullptr;
@@ -134,27 +138,32 @@ private:
         QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
     }
     // Sends a key to whichever widget has the focus, as the keyboard would.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // (False when nothing has the focus.)
+    [[nodiscard]] bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
+        if (!target)
+            return false;
         QTest::keyClick(target, key, modifiers);
+        return true;
     }
     // Alt plus the button's access key; the button animates its press before it acts.
-    void pressAccessKey(Qt::Key key, const QString &buttonName)
+    [[nodiscard]] bool pressAccessKey(Qt::Key key, const QString &buttonName)
     {
-        auto *button = child<QAbstractButton>(buttonName);
-        press(key, Qt::AltModifier);
-        QVERIFY(button->isDown());
-        QTRY_VERIFY(!button->isDown());
+        return passes([&] {
+            auto *button = child<QAbstractButton>(buttonName);
+            QVERIFY(press(key, Qt::AltModifier));
+            QVERIFY(button->isDown());
+            QTRY_VERIFY(!button->isDown());
+        });
     }
-    void openWizard()
+    [[nodiscard]] bool openWizard()
     {
         beginNewTest(*m_state, 138);
         m_wizard = new QuestionWizard(m_state->test);
         m_requests = std::make_unique<Requests>(m_wizard);
         m_wizard->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_wizard));
+        return QTest::qWaitForWindowActive(m_wizard);
     }
     // Runs a script: 'y', 'n', 'm' click an option; 'N' and 'B' are Next and Back,
     // either by button or through the File menu.
@@ -196,7 +205,7 @@ private Q_SLOTS:
     void init()
     {
         m_state = new ProgramState;
-        openWizard();
+        QVERIFY(openWizard());
     }
 
     void cleanup()
@@ -280,7 +289,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         QFETCH(QString, spoken);
-        verifyAsDesigned(child<QWidget>(name), caption, twips, spoken);
+        QVERIFY(verifyAsDesigned(child<QWidget>(name), caption, twips, spoken));
     }
 
     void answerOptionsAreBoldWhiteOnOrange()
@@ -433,7 +442,7 @@ private Q_SLOTS:
             if (viaMenu) {
                 m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
                 delete m_wizard;
-                openWizard();
+                QVERIFY(openWizard());
             }
             const QString how = viaMenu ? QStringLiteral("File menu") : QStringLiteral("buttons");
             play(script, viaMenu);
@@ -462,7 +471,7 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QString, sheet);
         play(QString(30, u'N') + u'n', false);
-        press(Qt::Key_F, Qt::AltModifier);
+        QVERIFY(press(Qt::Key_F, Qt::AltModifier));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action(entry)).center());
@@ -587,7 +596,7 @@ private Q_SLOTS:
         };
         QStringList visited;
         for (qsizetype step = 0; step < expected.size(); ++step) {
-            press(Qt::Key_Tab);
+            QVERIFY(press(Qt::Key_Tab));
             visited.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(visited, expected);
@@ -618,7 +627,7 @@ private Q_SLOTS:
             child<QRadioButton>(QStringLiteral("optAnswer_%1").arg(selected == 0 ? 2 : 0))
                 ->setChecked(true);
             child<QWidget>(focus)->setFocus();
-            press(Qt::Key(key), keyboardModifiers);
+            QVERIFY(press(Qt::Key(key), keyboardModifiers));
             QCOMPARE(selectedOption(), selected);
             QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         }
@@ -636,25 +645,25 @@ private Q_SLOTS:
                                       Qt::Key_2, Qt::Key_3, Qt::Key_1};
         QString expected;
         for (int position = 0; position < 54; ++position) {
-            press(answerKeys[position % 6]);
+            QVERIFY(press(answerKeys[position % 6]));
             expected.append(QStringLiteral("NMYNMY").at(position % 6));
             if (position % 2 == 0)
-                press(Qt::Key_Space);
+                QVERIFY(press(Qt::Key_Space));
             else
-                pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext"));
+                QVERIFY(pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext")));
             if (position == 20) {
-                pressAccessKey(Qt::Key_B, QStringLiteral("cmdBack"));
+                QVERIFY(pressAccessKey(Qt::Key_B, QStringLiteral("cmdBack")));
                 QCOMPARE(counter(), QStringLiteral("Question No. 21 of 54"));
                 QCOMPARE(selectedOption(), 0);
-                press(Qt::Key_M);
+                QVERIFY(press(Qt::Key_M));
                 expected.back() = u'M';
-                pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext"));
+                QVERIFY(pressAccessKey(Qt::Key_N, QStringLiteral("cmdNext")));
             }
         }
         QCOMPARE(sheetLetters(m_state->test), expected);
         QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdNext"));
-        press(Qt::Key_Space);
+        QVERIFY(press(Qt::Key_Space));
         processDeletes();
         QVERIFY(!m_wizard);
         QCOMPARE(m_requests->finished.count(), 1);
@@ -677,14 +686,14 @@ private Q_SLOTS:
         QFETCH(int, position);
         play(QStringLiteral("NN"), false);
         child<QWidget>(name)->setFocus(Qt::TabFocusReason);
-        press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier));
         QCOMPARE(m_wizard->currentPosition(), position);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
 
     void f1OpensAbout()
     {
-        press(Qt::Key_F1);
+        QVERIFY(press(Qt::Key_F1));
         QCOMPARE(m_requests->abouts.count(), 1);
         QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     }
@@ -773,9 +782,9 @@ private Q_SLOTS:
     void offersReadAsLinksWithoutTheCoveredOne()
     {
         auto *cobrand = child<QLabel>(QStringLiteral("lblCobrand"));
-        verifyReadAsLink(cobrand, cobrand->text(), QStringLiteral("co-brand"));
+        QVERIFY(verifyReadAsLink(cobrand, cobrand->text(), QStringLiteral("co-brand")));
         auto *banner = child<QLabel>(QStringLiteral("Label61"));
-        verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page"));
+        QVERIFY(verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page")));
         QCOMPARE(accessibleChildren(child<QWidget>(QStringLiteral("fraFullBrand"))),
                  QStringList{QStringLiteral("lblCobrand")});
     }
@@ -785,7 +794,7 @@ private Q_SLOTS:
         const ScopedDarkPalette dark;
         m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
         delete m_wizard;
-        openWizard();
+        QVERIFY(openWizard());
         auto *offer = child<QLabel>(QStringLiteral("lblCobrand"));
         QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         const QColor ground = drawnBackground(offer);

@@ -12,6 +12,8 @@
 #include "recordingsink.h"
 #include "scopedenvironment.h"
 #include "urlcatcher.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
 #include "windowcheck.h"
@@ -169,6 +171,9 @@ private:
 class TestResultDocumentWindow : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase();
     void init();
@@ -542,9 +547,9 @@ void TestResultDocumentWindow::savedFileReadsAsRtf()
     const QString path = m_dir->filePath(u"result.rtf"_s);
     ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
     openWindow();
-    DialogWatch dialogs;
+    MessageBox::ScriptedAnswers messages;
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
-    QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u"\n")));
+    QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u"\n")));
 
     // unrtf's plain text: every line of the document, in order.
     QString text = run(u"unrtf"_s, {u"--text"_s, path});
@@ -606,13 +611,14 @@ void TestResultDocumentWindow::saveFailureSaysSo()
 
     ScopedSaveFileChooser chooser([target](QWidget *) { return target; });
     openWindow();
-    {
-        ModalCloser closer(ModalCloser::press(QMessageBox::Ok));
-        QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
-        QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
-        QVERIFY2(closer.text().contains(u"not saved"_s), qPrintable(closer.text()));
-        QVERIFY2(closer.text().contains(target), qPrintable(closer.text()));
-    }
+    MessageBox::ScriptedAnswers messages;
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    QCOMPARE(messages.asked().size(), 1);
+    const MessageBox::Asked &told = messages.asked().constFirst();
+    QCOMPARE(told.title, u"RO Dezizoviz Izuvaded"_s);
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(u"not saved"_s), qPrintable(told.text));
+    QVERIFY2(told.text.contains(target), qPrintable(told.text));
     QCOMPARE(readAll(kept), oldContent);
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), before);
 }
@@ -652,18 +658,15 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo()
     ticker.start(100);
     QElapsedTimer clock;
     clock.start();
-    qint64 took = -1;
-    {
-        ModalCloser closer([&took, &clock](QWidget *box) {
-            took = clock.elapsed();
-            ModalCloser::press(QMessageBox::Ok)(box);
-        });
-        QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
-        QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
-        QVERIFY2(closer.text().startsWith(u"Your result was not printed: "_s + says),
-                 qPrintable(closer.text()));
-    }
-    QVERIFY2(took >= 0 && took < 10000, qPrintable(u"took %1 ms"_s.arg(took)));
+    MessageBox::ScriptedAnswers messages;
+    QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+    const qint64 took = clock.elapsed();
+    QCOMPARE(messages.asked().size(), 1);
+    const MessageBox::Asked &told = messages.asked().constFirst();
+    QCOMPARE(told.title, u"RO Dezizoviz Izuvaded"_s);
+    QVERIFY2(told.text.startsWith(u"Your result was not printed: "_s + says),
+             qPrintable(told.text));
+    QVERIFY2(took < 10000, qPrintable(u"took %1 ms"_s.arg(took)));
     if (spooler == u"silent")
         QVERIFY2(ticks >= 5, "the window went on with its events while it waited");
 }
@@ -750,17 +753,18 @@ void TestResultDocumentWindow::keysSaveAndPrint()
     openWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
-    DialogWatch dialogs;
+    MessageBox::ScriptedAnswers messages;
     QTest::keyClick(QApplication::focusWidget(), combination.key(),
                     combination.keyboardModifiers());
     QCOMPARE(asked, saves ? 1 : 0);
     QCOMPARE(QFile::exists(path), saves);
     if (saves) {
         QCOMPARE(readAll(path), child<RichTextBox>("RTB")->toRtf());
-        QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u"\n")));
+        QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u"\n")));
     } else {
-        QCOMPARE(dialogs.seen.size(), 1);
-        QVERIFY2(dialogs.seen.first().contains(u"not printed"_s), qPrintable(dialogs.seen.first()));
+        QCOMPARE(messages.asked().size(), 1);
+        QVERIFY2(messages.texts().constFirst().contains(u"not printed"_s),
+                 qPrintable(messages.texts().constFirst()));
     }
 }
 
@@ -775,7 +779,7 @@ void TestResultDocumentWindow::linksReadAsLinks()
     QFETCH(QString, pageKey);
     openWindow();
     auto *label = m_window->findChild<QLabel *>(name);
-    verifyReadAsLink(label, label->text(), pageKey);
+    QVERIFY(verifyReadAsLink(label, label->text(), pageKey));
 }
 
 // Under a dark theme the document keeps its white ground, so its black, dark blue and

@@ -12,6 +12,7 @@
 #include "accessibilitycheck.h"
 #include "answercaption.h"
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QAccessible>
@@ -201,6 +202,9 @@ private:
 class TestResultWindow : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 

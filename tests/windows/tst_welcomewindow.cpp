@@ -8,6 +8,7 @@
 #include "accessibilitycheck.h"
 #include "designcheck.h"
 #include "urlcatcher.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QAccessible>
@@ -83,6 +84,8 @@ QString descriptionText()
 class TestWelcomeWindow : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private:
     static QWidget *frontOffer(WelcomeWindow *window)
@@ -203,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         Welcome welcome;
-        verifyAsDesigned(welcome.window->findChild<QWidget *>(name), caption, twips);
+        QVERIFY(verifyAsDesigned(welcome.window->findChild<QWidget *>(name), caption, twips));
     }
 
     void titleIsCentredAndSizedToItsText()
@@ -504,9 +507,9 @@ private Q_SLOTS:
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
 
         auto *banner = welcome.window->findChild<QLabel *>(QStringLiteral("Label61"));
-        verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page"));
+        QVERIFY(verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page")));
         auto *offer = welcome.window->findChild<QLabel *>(front);
-        verifyReadAsLink(offer, offer->text(), pageKey);
+        QVERIFY(verifyReadAsLink(offer, offer->text(), pageKey));
         // The band lists what it shows: the offer in front and the buttons, not the one behind.
         QWidget *band = welcome.window->findChild<QWidget *>(QStringLiteral("Frame5"));
         QStringList listed = accessibleChildren(band);

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+#include "modalcloser.h"
+#include "widgets/messagebox.h"
+#include "widgets/programlook.h"
+#include "windowcheck.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using Buttons = QMessageBox::StandardButtons;
+using Button = QMessageBox::StandardButton;
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        const QStringList left = disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    }
+
+    // The boxes the program shows, as the user sees them: title, icon, text, buttons and
+    // the button that Enter presses.
+    void boxAsShown_data()
+    {
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<Button>("defaultButton");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("information") << false << Buttons(QMessageBox::Ok) << QMessageBox::NoButton
+                                     << QMessageBox::Information;
+        QTest::newRow("question") << false << (QMessageBox::Yes | QMessageBox::No)
+                                  << QMessageBox::Yes << QMessageBox::Information;
+        QTest::newRow("warning") << true << Buttons(QMessageBox::Ok) << QMessageBox::NoButton
+                                 << QMessageBox::Warning;
+    }
+    void boxAsShown()
+    {
+        QFETCH(bool, warning);
+        QFETCH(Buttons, buttons);
+        QFETCH(Button, defaultButton);
+        QFETCH(QMessageBox::Icon, icon);
+
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        Buttons shownButtons;
+        Button enterPresses = QMessageBox::NoButton;
+        Button answer = QMessageBox::NoButton;
+        {
+            ModalCloser closer([&](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                shownIcon = box->icon();
+                shownButtons = box->standardButtons();
+                QTest::keyClick(box, Qt::Key_Return);
+                enterPresses = box->standardButton(box->clickedButton());
+            });
+            answer = warning ? MessageBox::warning(nullptr, u"Something to say"_s)
+                             : MessageBox::information(nullptr, u"Something to say"_s, buttons,
+                                                       defaultButton);
+            QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
+            QCOMPARE(closer.text(), u"Something to say"_s);
+        }
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(shownButtons, buttons);
+        if (defaultButton != QMessageBox::NoButton)
+            QCOMPARE(enterPresses, defaultButton);
+        QCOMPARE(answer, enterPresses);
+    }
+
+    // A script answers in order; once it runs out, a box is answered as Escape closes the
+    // real one, which the table checks against Qt's box.
+    void scriptedAnswers_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::newRow("Ok") << Buttons(QMessageBox::Ok);
+        QTest::newRow("Yes and No") << (QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("Ok and Cancel") << (QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    void scriptedAnswers()
+    {
+        QFETCH(Buttons, buttons);
+        Button escaped = QMessageBox::NoButton;
+        {
+            ModalCloser closer([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+            escaped = MessageBox::information(nullptr, u"real"_s, buttons);
+        }
+        QVERIFY(escaped != QMessageBox::NoButton);
+
+        MessageBox::ScriptedAnswers script;
+        script.setNextAnswer(QMessageBox::Retry);
+        QCOMPARE(MessageBox::information(nullptr, u"first"_s, buttons), QMessageBox::Retry);
+        QCOMPARE(MessageBox::information(nullptr, u"second"_s, buttons), escaped);
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+        QCOMPARE(script.texts(), (QStringList{u"first"_s, u"second"_s}));
+        QCOMPARE(script.asked().constLast().buttons, buttons);
+    }
+
+    // Scripts nest: the inner one answers while it lives, then the outer one again.
+    void scriptsNest()
+    {
+        MessageBox::ScriptedAnswers outer;
+        {
+            MessageBox::ScriptedAnswers inner;
+            MessageBox::warning(nullptr, u"inner"_s);
+            QCOMPARE(inner.texts(), QStringList{u"inner"_s});
+        }
+        MessageBox::warning(nullptr, u"outer"_s);
+        QCOMPARE(outer.texts(), QStringList{u"outer"_s});
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
