@@ -155,8 +155,7 @@ void StartupTest::initTestCase()
 
 void StartupTest::cleanup()
 {
-    const QStringList leaked = disposeTopLevelWindows();
-    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 void StartupTest::startAndEnd()

@@ -41,11 +41,7 @@ private Q_SLOTS:
         store.clear();
         store.sync();
     }
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
     void reminder_data()
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored yet

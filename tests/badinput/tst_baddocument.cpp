@@ -94,8 +94,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void typedNonWebLinks_data()

@@ -45,11 +45,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(QFile::exists(QStringLiteral(RDZ_PROGRAM_FILE)));
     }
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     // While one copy runs, a second and a third start are both refused with the
     // message and end, one after the other or at the same time; the first copy

@@ -69,8 +69,7 @@ private Q_SLOTS:
     {
         m_mount.unmount();
         init();
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void reminderDates_data()

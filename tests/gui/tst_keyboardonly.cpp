@@ -71,11 +71,7 @@ private Q_SLOTS:
                  "run through CTest, which starts the private spooler");
     }
 
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void wholeRunFromTheKeyboard()
     {

@@ -282,8 +282,7 @@ void TestLanguages::cleanup()
     // Back to English, the source texts, for whatever runs next.
     installTranslations(QLocale::c());
     processDeletes();
-    const QStringList left = disposeTopLevelWindows();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 void TestLanguages::translationFilesAreFinished_data()

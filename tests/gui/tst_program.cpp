@@ -232,8 +232,7 @@ private Q_SLOTS:
         delete m_program;
         m_program = nullptr;
         processDeletes();
-        const QStringList leaked = disposeTopLevelWindows();
-        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void twoFullTestsWithStartAgain()

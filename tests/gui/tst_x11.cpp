@@ -189,8 +189,7 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_box = nullptr;
-        const QStringList leaked = disposeTopLevelWindows();
-        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void paste_data()

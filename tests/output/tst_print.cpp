@@ -96,8 +96,7 @@ void TestPrint::cleanup()
 {
     m_window.reset();
     m_state.reset();
-    const QStringList left = disposeTopLevelWindows();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 void TestPrint::printsWholeDocumentWithPartSelected()

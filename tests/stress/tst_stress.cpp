@@ -64,11 +64,7 @@ private Q_SLOTS:
         QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(u"no-spooler.sock"),
                  "run through CTest, which aims printing at a socket where no spooler answers");
     }
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void randomActions()
     {

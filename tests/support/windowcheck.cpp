@@ -3,9 +3,13 @@
 
 #include "windowcheck.h"
 
+#include "passes.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 QStringList visibleTopLevelWindows()
 {
@@ -28,4 +32,12 @@ QStringList disposeTopLevelWindows()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return left;
+}
+
+bool noWindowsLeft()
+{
+    return passes([] {
+        const QStringList left = disposeTopLevelWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(u"left open: "_s + left.join(u", ")));
+    });
 }

@@ -12,3 +12,7 @@ QStringList visibleTopLevelWindows();
 // next, and returns the names of those that were still visible: a cleanup() disposes
 // first and then fails on what this returns.
 [[nodiscard]] QStringList disposeTopLevelWindows();
+
+// For a test's cleanup(): disposes of every top-level window left behind and fails the
+// running test, naming those that were still visible, when there were any.
+[[nodiscard]] bool noWindowsLeft();

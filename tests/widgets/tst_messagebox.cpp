@@ -21,11 +21,7 @@ public:
     static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     // The boxes the program shows, as the user sees them: title, icon, text, buttons and
     // the button that Enter presses.

@@ -264,8 +264,7 @@ private Q_SLOTS:
 
 void TestRichTextBox::cleanup()
 {
-    const QStringList left = disposeTopLevelWindows();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 void TestRichTextBox::runsKeepTheirStyles()

@@ -24,11 +24,7 @@ public:
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void pageAddress_data()
     {

@@ -194,8 +194,7 @@ void FrameTest::initTestCase()
 
 void FrameTest::cleanup()
 {
-    const QStringList leaked = disposeTopLevelWindows();
-    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 void FrameTest::frameWindow()

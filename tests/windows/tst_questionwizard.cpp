@@ -216,8 +216,7 @@ private Q_SLOTS:
         m_requests.reset();
         delete m_state;
         processDeletes();
-        const QStringList leaked = disposeTopLevelWindows();
-        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void opensOnFirstQuestionWithYesAndNextFocused()

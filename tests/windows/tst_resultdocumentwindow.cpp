@@ -237,8 +237,7 @@ void TestResultDocumentWindow::cleanup()
     m_window.reset();
     m_mount.unmount();
     m_dir.reset();
-    const QStringList left = disposeTopLevelWindows();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", ")));
+    QVERIFY(noWindowsLeft());
 }
 
 ResultDocumentWindow *TestResultDocumentWindow::openWindow(const QString &description)

@@ -208,11 +208,7 @@ public:
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void cleanup()
-    {
-        const QStringList left = disposeTopLevelWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
-    }
+    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void designLayout_data()
     {

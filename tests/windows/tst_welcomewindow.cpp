@@ -101,8 +101,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QStringList leaked = disposeTopLevelWindows();
-        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(u", ")));
+        QVERIFY(noWindowsLeft());
     }
 
     void windowAsDesigned()
