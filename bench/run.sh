@@ -261,12 +261,14 @@ awk '$1 <= 1 { name = $2; if (!(name in n)) order[++names] = name
       printf "%-42s %9.2f %9.2f %9.2f %9s\n", name, m, worst, c,
         (worst <= 16 ? "met" : (m <= 16 ? "median" : "OVER")) } }' "$scratch/flow"
 
-# Growth: "growth <form> <MiB> <step> <ms> <processor ms> <peak KiB>", medians per cell.
+# Growth: "growth <form> <MiB> <step> <ms> <processor ms> <peak KiB>", medians per cell. The
+# processor time: each step keeps one processor busy from start to end, so on a quiet
+# machine it is the time on the clock, and a shared machine changes it far less.
 echo
-echo "3. Cost growth with text in the document box, medians of $growth_runs runs: ms (peak MiB above the start of the step)"
+echo "3. Cost growth with text in the document box, medians of $growth_runs runs: processor ms (peak MiB above the start of the step)"
 printf '%-24s %16s %16s %16s %16s %8s %8s %s\n' "" "1 MiB" "2 MiB" "4 MiB" "8 MiB" "time/MiB" "mem/MiB" "(worst per-MiB ratio to 1 MiB; goal <= 1.5, 1 MiB <= 100 ms)"
 awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
-    cell = key " " $3; n[cell]++; clock[cell, n[cell]] = $5; peak[cell, n[cell]] = $7 }
+    cell = key " " $3; n[cell]++; clock[cell, n[cell]] = $6; peak[cell, n[cell]] = $7 }
   function med(a, cell, m,   i, j, x, s) {
     for (i = 1; i <= m; i++) s[i] = a[cell, i]
     for (i = 2; i <= m; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
