@@ -1,49 +1,71 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
-// Times whole tests through the program's own windows on the offscreen platform:
-// "Test Yourself Now" (which begins the test and opens the wizard), 54 answers with
-// Next, the hand-over to the filled result window in the frame, then Save in the
-// frame, which composes the result document, and Save there, which writes it as RTF.
-// Events are processed after every step, so each window is laid out and painted as
-// the user would see it. The first test is the one a user takes after start-up; the
-// second follows Start Again in the same run.
+// Times what a user waits for after each action, through the program's own windows on
+// the offscreen platform: from the action (a button's click, as its mouse release runs
+// it) to the end of the painting that shows the result, or, for an action whose result
+// is not a new picture (saving, printing), to the end of its handling. Every action is
+// followed by the event processing the user's event loop would do, painting included.
 //
-// Prints one line per test: "<test> <total> <begin> <answers> <hand-over> <document> <save>
-// <processor>" in milliseconds, the last the processor time the whole test took (which a
-// busy machine changes far less than the time on the clock).
+// Actions: start-up (from main() to the welcome window painted), "Test Yourself Now" (the
+// first question painted), each Next, one Back, the last Next (the result painted in
+// the frame), Save in the frame (the document window painted), Save there (the RTF
+// written), Print there (to a PDF file) and Start Again (the welcome window painted).
+// Two tests run, the second after Start Again.
 //
-// With "--shots <folder>" it fixes the offer rotation and the question order instead and
-// leaves a picture of every window it passes, and the saved RTF, in the folder: two
-// builds can then be compared for what their windows show and write.
+// Prints one line per action: "<test> <action> <ms on the clock> <processor ms>"; the
+// start-up line has test 0. Under callgrind every action ends with a dump of its own,
+// named "<test>:<action>" (bench/run.sh --callgrind).
+//
+// "--shots <folder>" fixes the offer rotation and the question order and leaves a
+// picture of every window it passes, and the saved RTF, in the folder: two builds can
+// then be compared for what their windows show and write.
+//
+// "--growth [MiB...]" measures instead how the document window copes with long texts:
+// 1, 2, 4 and 8 MiB (or the sizes given) of text put into its document box as a long
+// editing session leaves it (inserted at the end through a cursor: a paste is cut to
+// RichTextBox::MaxPasteLength), in lines and on one line, then Save,
+// Print, a mouse move over the text and closing the window, each timed with the peak
+// memory it took above what the process held before. One line per step:
+// "growth <lines|one-line> <MiB> <step> <ms> <processor ms> <peak KiB>".
 
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/questionbank.h"
+#include "output/printhandover.h"
 #include "output/resultfile.h"
+#include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/resultdocumentwindow.h"
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
 
-// Under callgrind every step ends with a dump of its own, so instruction counts can be
-// told apart step by step (bench/run.sh --callgrind).
+// Under callgrind every action ends with a dump of its own, so instruction counts can be
+// told apart action by action (bench/run.sh --callgrind).
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -58,8 +80,58 @@ namespace {
     std::exit(1);
 }
 
+QElapsedTimer sinceMain;
+
+double nowMs()
+{
+    return sinceMain.nsecsElapsed() / 1e6;
+}
+
+double processorMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+// Notes when each window last finished painting: the end of every paint event and of
+// every update request (the repaint of a whole window and its hand-over to the screen).
+class PaintWatch : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool painting =
+            (type == QEvent::Paint || type == QEvent::UpdateRequest) && receiver->isWidgetType();
+        // Only the address is kept: the window is never reached through it afterwards.
+        const QWidget *window = painting ? static_cast<QWidget *>(receiver)->window() : nullptr;
+        const bool handled = QApplication::notify(receiver, event);
+        if (window)
+            m_paintedAt.insert(window, nowMs());
+        return handled;
+    }
+
+    // When the window last finished painting, in ms since main(); -1 when never.
+    double paintedAt(const QWidget *window) const { return m_paintedAt.value(window, -1); }
+
+private:
+    QHash<const QWidget *, double> m_paintedAt;
+};
+
+PaintWatch *watch()
+{
+    return static_cast<PaintWatch *>(QCoreApplication::instance());
+}
+
+// What the event loop does between two user inputs: posted events, timers due, painting,
+// and deleting what was closed for good.
 void settle()
 {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
@@ -80,37 +152,32 @@ QWidget *topLevel(const QString &name)
     fail(qPrintable(QStringLiteral("no visible %1").arg(name)));
 }
 
-double processorMs()
-{
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
-
-class Stopwatch
+// One user action, from the moment it is taken.
+class Action
 {
 public:
-    Stopwatch()
+    Action() : m_clock(nowMs()), m_processor(processorMs()) { CALLGRIND_DUMP_STATS_AT("idle"); }
+    // Ends the action once its events are processed: `shows` is the window whose painting
+    // shows the result; without one (or when nothing was painted), the end of the handling.
+    void end(int test, const char *name, const QWidget *shows = nullptr) const
     {
-        CALLGRIND_DUMP_STATS_AT("before");
-        m_timer.start();
+        const double handled = nowMs();
+        const double processor = processorMs() - m_processor;
+        const std::string dump = std::to_string(test) + ":" + name;
+        CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        const double painted = shows ? watch()->paintedAt(shows) : -1;
+        if (shows && painted < m_clock)
+            fail(qPrintable(QStringLiteral("%1 painted nothing").arg(QLatin1String(name))));
+        const double done = shows ? painted : handled;
+        std::printf("%d %s %.3f %.3f\n", test, name, done - m_clock, processor);
     }
-    // Milliseconds since the last lap, which ends the named step.
-    double lap(const char *step)
-    {
-        const qint64 now = m_timer.nsecsElapsed();
-        CALLGRIND_DUMP_STATS_AT(step);
-        const double ms = (now - m_last) / 1e6;
-        m_last = now;
-        return ms;
-    }
+    double start() const { return m_clock; }
 
 private:
-    QElapsedTimer m_timer;
-    qint64 m_last = 0;
+    double m_clock;
+    double m_processor;
 };
 
-// Clicks Save in the result document window once it is up and painted, then closes it.
 // The folder for pictures of the windows, empty when none are taken.
 QString shotsFolder;
 
@@ -132,15 +199,12 @@ void fixQuestionOrder(Program &program, QPushButton *next, QPushButton *back)
     settle();
 }
 
-void saveFromDocumentWindow(const QString &shot)
+ResultDocumentWindow *documentWindow()
 {
     auto *document = qobject_cast<ResultDocumentWindow *>(QApplication::activeModalWidget());
     if (!document)
         fail("the result document window did not open");
-    settle();
-    shoot(document, shot);
-    child<QPushButton>(document, QStringLiteral("cmdSave"))->click();
-    document->close();
+    return document;
 }
 
 void checkSaved(const QString &path)
@@ -159,6 +223,15 @@ void checkSaved(const QString &path)
         fail("the saved file is not the result document");
 }
 
+void checkPrinted(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
+        fail("the result was not printed");
+    file.close();
+    file.remove();
+}
+
 void checkResult(Program &program)
 {
     const QList<ResultWindow::ReviewRow> &rows = program.resultWindow()->reviewRows();
@@ -170,77 +243,238 @@ void checkResult(Program &program)
     }
 }
 
-void takeTest(Program &program, int number, const QString &rtfPath)
+// Clicks Save in the frame and, once the document window runs its own event loop, hands
+// it to `inside`, which closes it; returns when the frame has its events processed again.
+void withDocumentWindow(Program &program, const std::function<void(ResultDocumentWindow *)> &inside)
 {
-    Stopwatch watch;
-    const double processorAtStart = processorMs();
-    std::array<double, 5> steps{};
-
-    child<QPushButton>(program.welcomeWindow(), QStringLiteral("cmdTest"))->click();
-    QWidget *wizard = topLevel(QStringLiteral("frmQuestions"));
+    FrameWindow *frame = program.frame();
+    // The window opens from a queued call, in whose loop the timer set after the click runs.
+    child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
+    QTimer::singleShot(0, frame, [inside] {
+        settle();
+        inside(documentWindow());
+    });
     settle();
-    steps[0] = watch.lap("begin");
+}
+
+// Where the benchmark's saved and printed files go.
+struct Files
+{
+    QString rtf;
+    QString pdf;
+};
+
+void takeTest(Program &program, int test, const Files &files)
+{
+    const Action begin;
+    child<QPushButton>(program.welcomeWindow(), QStringLiteral("cmdTest"))->click();
+    settle();
+    QWidget *wizard = topLevel(QStringLiteral("frmQuestions"));
+    begin.end(test, "begin", wizard);
 
     std::array<QRadioButton *, 3> options{};
     for (int index = 0; index < 3; ++index)
         options[index] = child<QRadioButton>(wizard, QStringLiteral("optAnswer_%1").arg(index));
     QPushButton *next = child<QPushButton>(wizard, QStringLiteral("cmdNext"));
-    const QString prefix = QStringLiteral("%1-").arg(number);
+    QPushButton *back = child<QPushButton>(wizard, QStringLiteral("cmdBack"));
+    const QString prefix = QStringLiteral("%1-").arg(test);
     if (!shotsFolder.isEmpty()) {
-        fixQuestionOrder(program, next, child<QPushButton>(wizard, QStringLiteral("cmdBack")));
+        fixQuestionOrder(program, next, back);
         shoot(wizard, prefix + QStringLiteral("wizard-first"));
     }
     for (int position = 0; position < QuestionCount; ++position) {
-        options[(position * 7 + number) % 3]->click();
+        options[(position * 7 + test) % 3]->click();
+        settle();
         if (position == QuestionCount - 1)
             shoot(wizard, prefix + QStringLiteral("wizard-last"));
+        const Action answer;
         next->click();
         settle();
+        // After the last answer the screen stays as it was: that Next paints nothing.
+        answer.end(test, "next", position < QuestionCount - 1 ? wizard : nullptr);
+        if (position == QuestionCount / 2) {
+            // Back to the question just answered, and on again with its answer kept.
+            const Action backAgain;
+            back->click();
+            settle();
+            backAgain.end(test, "back", wizard);
+            next->click();
+            settle();
+        }
     }
-    steps[1] = watch.lap("answers");
 
+    const Action handOver;
     next->click();
+    settle();
     FrameWindow *frame = program.frame();
     if (!frame || !frame->isVisible())
         fail("the frame did not open");
-    settle();
-    steps[2] = watch.lap("hand-over");
+    handOver.end(test, "hand-over", frame);
     shoot(frame, prefix + QStringLiteral("result"));
     checkResult(program);
-    watch.lap("check");
 
-    const ScopedSaveFileChooser chooser([rtfPath](QWidget *) { return rtfPath; });
-    // The window opens from a queued call, in whose loop the timer set after the click runs.
-    child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
-    QTimer::singleShot(0, frame, [&steps, &watch, prefix] {
-        steps[3] = watch.lap("document");
-        saveFromDocumentWindow(prefix + QStringLiteral("document"));
+    const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
+    const ScopedPdfPrintTarget printer(files.pdf);
+    const Action open;
+    withDocumentWindow(program, [&open, &files, test, prefix](ResultDocumentWindow *document) {
+        open.end(test, "document", document);
+        shoot(document, prefix + QStringLiteral("document"));
+
+        const Action save;
+        child<QPushButton>(document, QStringLiteral("cmdSave"))->click();
+        settle();
+        save.end(test, "save");
+
+        const Action print;
+        child<QPushButton>(document, QStringLiteral("cmdPrint"))->click();
+        settle();
+        print.end(test, "print");
+        checkPrinted(files.pdf);
+        document->close();
     });
-    settle();
-    steps[4] = watch.lap("save");
-    const double processor = processorMs() - processorAtStart;
-    checkSaved(rtfPath);
+    checkSaved(files.rtf);
+}
 
-    double total = 0;
-    for (double step : steps)
-        total += step;
-    std::printf("%d %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", number, total, steps[0], steps[1],
-                steps[2], steps[3], steps[4], processor);
+void startAgain(Program &program)
+{
+    const Action again;
+    child<QPushButton>(program.frame(), QStringLiteral("cmdStart"))->click();
+    settle();
+    again.end(1, "start-again", program.welcomeWindow());
+}
+
+// Peak memory: the kernel's high-water mark of the process, which can be set back to what
+// it holds now.
+long statusKiB(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Text as a long editing session leaves it: sentences with now and then a web address,
+// a line each or all on one line.
+QString longText(int mebibytes, bool lines)
+{
+    const QString separator = lines ? QStringLiteral("\n") : QStringLiteral(" ");
+    const qsizetype size = qsizetype(mebibytes) << 20;
+    QString text;
+    text.reserve(size + 200);
+    for (int line = 0; text.size() < size; ++line) {
+        text += QStringLiteral("Line %1 of the notes, which the reader typed into the result "
+                               "document over a long afternoon")
+                    .arg(line);
+        if (line % 10 == 0)
+            text += QStringLiteral(", see www.orvane.example/notes/%1").arg(line);
+        text += u'.' + separator;
+    }
+    text.truncate(size);
+    return text;
+}
+
+void growth(Program &program, const QTemporaryDir &folder, const QList<int> &sizes)
+{
+    // A test taken, to reach the frame and its document window.
+    const Files files{folder.filePath(QStringLiteral("growth.rtf")),
+                      folder.filePath(QStringLiteral("growth.pdf"))};
+    takeTest(program, 1, files);
+    const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
+    const ScopedPdfPrintTarget printer(files.pdf);
+    for (const bool lines : {true, false}) {
+        for (const int mebibytes : sizes) {
+            const QString text = longText(mebibytes, lines);
+            const char *form = lines ? "lines" : "one-line";
+            struct Step
+            {
+                double clock = 0;
+                double processor = 0;
+                long rss = 0;
+            } step;
+            const auto begin = [&step] {
+                resetPeak();
+                step = {nowMs(), processorMs(), statusKiB("VmRSS")};
+            };
+            const auto end = [&step, form, mebibytes](const char *name) {
+                std::printf("growth %s %d %s %.3f %.3f %ld\n", form, mebibytes, name,
+                            nowMs() - step.clock, processorMs() - step.processor,
+                            statusKiB("VmHWM") - step.rss);
+            };
+            withDocumentWindow(program, [&](ResultDocumentWindow *document) {
+                auto *box = child<RichTextBox>(document, QStringLiteral("RTB"));
+                begin();
+                QTextCursor cursor(box->document());
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(text);
+                // Laid out to its end, which Qt otherwise finishes bit by bit in idle time
+                // and any later step could find itself doing.
+                box->document()->documentLayout()->documentSize();
+                settle();
+                end("insert");
+
+                begin();
+                child<QPushButton>(document, QStringLiteral("cmdSave"))->click();
+                settle();
+                end("save");
+
+                begin();
+                child<QPushButton>(document, QStringLiteral("cmdPrint"))->click();
+                settle();
+                end("print");
+                checkPrinted(files.pdf);
+
+                // Over the inserted text, half-way down the document: the link hook looks
+                // for an address under the pointer in the paragraph there.
+                box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+                settle();
+                QWidget *viewport = box->viewport();
+                const QPointF point(viewport->width() / 2.0, viewport->height() / 2.0);
+                begin();
+                QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &move);
+                settle();
+                end("mouse-move");
+
+                begin();
+                document->close();
+            });
+            end("close");
+        }
+    }
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    sinceMain.start();
+    // Line by line, so that a long run shows how far it got.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program's main() does.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    PaintWatch app(argc, argv);
     installTranslations();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--shots"))
         shotsFolder = arguments.at(2);
+    const bool growthOnly = arguments.size() >= 2 && arguments.at(1) == QStringLiteral("--growth");
+    QList<int> sizes;
+    for (qsizetype index = 2; growthOnly && index < arguments.size(); ++index)
+        sizes.append(arguments.at(index).toInt());
+    if (sizes.isEmpty())
+        sizes = {1, 2, 4, 8};
     const QTemporaryDir temporary;
     if (!temporary.isValid())
         fail("no temporary folder");
@@ -250,6 +484,16 @@ int main(int argc, char *argv[])
     if (!program.startProgram())
         fail("another copy of the program holds the lock");
     settle();
+    if (growthOnly) {
+        growth(program, temporary, sizes);
+        program.endProgram();
+        return EXIT_SUCCESS;
+    }
+    const double shown = watch()->paintedAt(program.welcomeWindow());
+    CALLGRIND_DUMP_STATS_AT("0:start-up");
+    if (shown < 0)
+        fail("the welcome window was not painted");
+    std::printf("0 start-up %.3f %.3f\n", shown, processorMs());
     if (!shotsFolder.isEmpty()) {
         RandomSource fixed;
         fixed.seed(1);
@@ -258,10 +502,11 @@ int main(int argc, char *argv[])
         shoot(program.welcomeWindow(), QStringLiteral("welcome"));
     }
 
-    takeTest(program, 1, folder.filePath(QStringLiteral("1-result.rtf")));
-    child<QPushButton>(program.frame(), QStringLiteral("cmdStart"))->click();
-    settle();
-    takeTest(program, 2, folder.filePath(QStringLiteral("2-result.rtf")));
+    // The printed files stay out of the shots: a PDF carries the time it was made.
+    const QString pdf = temporary.filePath(QStringLiteral("printed.pdf"));
+    takeTest(program, 1, {folder.filePath(QStringLiteral("1-result.rtf")), pdf});
+    startAgain(program);
+    takeTest(program, 2, {folder.filePath(QStringLiteral("2-result.rtf")), pdf});
 
     program.endProgram();
     return EXIT_SUCCESS;

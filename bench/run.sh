@@ -2,17 +2,20 @@
 # SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 # SPDX-License-Identifier: MIT
 
-# The start-up and flow benchmark. Builds in Release into build-bench/, then prints
-# medians over alternating runs:
-#   start-up of rodezizoviz on a private X display (Xvfb) against two floors built in
-#   the same tree (a bare window, and a window with one line of text): time from
-#   process start until the first window is mapped and first drawn, the processor
-#   time and the peak resident memory at that moment, all seen from outside;
-#   the whole test through the program's own windows on the offscreen platform.
+# The benchmark. Builds in Release into build-bench/, then prints three tables:
+#   start-up of rodezizoviz on a private X display (Xvfb) against three floors built in
+#   the same tree (the welcome window's content in stock Qt classes, a window with one
+#   line of text, a bare window), medians over alternating runs: time from process start
+#   until the first window is mapped and first drawn, the processor time and the peak
+#   resident memory at that moment, all seen from outside;
+#   what the user waits for after each action of a whole test on the offscreen platform
+#   (median and worst of the runs);
+#   how saving, printing, a mouse move and closing grow with 1-8 MiB of text in the
+#   result document box.
 # With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
 # same from run to run on a busy machine: each start-up up to its first drawing, and
-# each step of the first test.
-# Usage: bench/run.sh [runs]   (default 15 runs of each)
+# each action of the first test.
+# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth: its 8 MiB line takes minutes to print)
 #        bench/run.sh --callgrind
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +25,7 @@ if [ "${1:-}" = --callgrind ]; then
   shift
 fi
 runs=${1:-15}
+growth_runs=${2:-1}
 build=$here/build-bench
 
 need=()
@@ -44,6 +48,7 @@ mkdir -p "$build"
 program=$build/src/app/rodezizoviz
 floor=$build/bench/rdz_bench_floor
 floortext=$build/bench/rdz_bench_floortext
+floorwelcome=$build/bench/rdz_bench_floorwelcome
 watch=$build/bench/rdz_bench_startwatch
 flow=$build/bench/rdz_bench_flow
 
@@ -104,7 +109,17 @@ done
 for _ in 1 2; do
   "$watch" "$floor" "$size" >/dev/null
   "$watch" "$floortext" "$size" >/dev/null
+  "$watch" "$floorwelcome" >/dev/null
 done
+
+# How the ratio rows name each floor.
+floor_name() {
+  case $1 in
+    floorwelcome) echo "same-content floor (goal <= 1.05)" ;;
+    floortext) echo "text floor" ;;
+    floor) echo "bare window" ;;
+  esac
+}
 
 if $callgrind; then
   # Millions of instructions, from process start to the first drawing of the window.
@@ -116,16 +131,22 @@ if $callgrind; then
     awk '/^summary:/ { printf "%.1f", $2 / 1e6 }' "$scratch/cg.$name"
   }
   program_count=$(count program "$program")
+  floorwelcome_count=$(count floorwelcome "$floorwelcome")
   floortext_count=$(count floortext "$floortext" "$size")
   floor_count=$(count floor "$floor" "$size")
   echo
   echo "Start-up instructions (millions) up to the first drawing, windows of $size pixels"
   printf '%-42s %9s\n' "rodezizoviz (welcome window)" "$program_count" \
+    "floor: same content, stock Qt" "$floorwelcome_count" \
     "floor: window with one line of text" "$floortext_count" "bare window (no text)" "$floor_count"
-  printf '%-42s %9s\n' "program / text floor" "$(awk -v a="$program_count" -v b="$floortext_count" 'BEGIN { printf "%.2f", a / b }')" \
-    "program / bare window" "$(awk -v a="$program_count" -v b="$floor_count" 'BEGIN { printf "%.2f", a / b }')"
+  for against in floorwelcome floortext floor; do
+    count_name=${against}_count
+    printf '%-42s %9s\n' "program / $(floor_name "$against")" \
+      "$(awk -v a="$program_count" -v b="${!count_name}" 'BEGIN { printf "%.2f", a / b }')"
+  done
 
-  # The harness marks the end of every step with a dump of its own.
+  # The harness marks the end of every action with a dump of its own ("<test>:<action>");
+  # the dumps named "idle" hold what lies between two actions.
   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$scratch/flow.cg" \
     "$flow" >/dev/null 2>&1 || { echo "callgrind run of the flow failed" >&2; exit 1; }
   if [ ! -f "$scratch/flow.cg.1" ]; then
@@ -133,39 +154,59 @@ if $callgrind; then
     exit 1
   fi
   echo
-  echo "Flow instructions (millions), first test after start-up"
+  echo "Instructions per action (millions), first test after start-up (next: median and worst of the 54)"
   for ((dump = 1; ; dump++)); do
     [ -f "$scratch/flow.cg.$dump" ] || break
     awk '/^desc: Trigger: Client Request:/ { step = $NF } /^summary:/ { print step, $2 }' \
       "$scratch/flow.cg.$dump"
-  done | awk '$1 == "before" { tests++ } tests == 1 && $1 != "before" && $1 != "check" {
-      printf "%-42s %9.1f\n", $1, $2 / 1e6; total += $2 }
-    END { printf "%-42s %9.1f\n", "total", total / 1e6 }'
+  done | awk '{ split($1, part, ":") } part[1] == "0" || part[1] == "1" {
+      name = part[2]; v = $2 / 1e6
+      if (!(name in n)) order[++names] = name
+      values[name, ++n[name]] = v }
+    END {
+      for (k = 1; k <= names; k++) {
+        name = order[k]; m = n[name]
+        for (i = 1; i <= m; i++) sorted[i] = values[name, i]
+        for (i = 2; i <= m; i++) { x = sorted[i]; for (j = i - 1; j >= 1 && sorted[j] > x; j--) sorted[j + 1] = sorted[j]; sorted[j + 1] = x }
+        median = m % 2 ? sorted[(m + 1) / 2] : (sorted[m / 2] + sorted[m / 2 + 1]) / 2
+        if (m == 1) printf "%-42s %9.2f\n", name, median
+        else printf "%-42s %9.2f %9.2f (worst)\n", name, median, sorted[m]
+      } }'
   exit 0
 fi
 
 # Alternating, with the order turned every run.
-order=(program floor floortext)
+order=(program floorwelcome floor floortext)
 for ((run = 0; run < runs; run++)); do
-  for ((k = 0; k < 3; k++)); do
-    name=${order[(run + k) % 3]}
+  for ((k = 0; k < 4; k++)); do
+    name=${order[(run + k) % 4]}
     case $name in
-      program) start program "$program" ;;
+      program | floorwelcome) start "$name" "${!name}" ;;
       *) start "$name" "${!name}" "$size" ;;
     esac
   done
 done
 
-# Every program run must have measured the welcome window itself, not a message box.
-if awk -v size="$size" '$5 "x" $6 != size { bad = 1 } END { exit !bad }' "$scratch/program"; then
-  echo "a program run showed another window than the welcome window ($size)" >&2
-  exit 1
-fi
+# Every program run must have measured the welcome window itself, not a message box, and
+# the same-content floor must have come out at the same size.
+for name in program floorwelcome; do
+  if awk -v size="$size" '$5 "x" $6 != size { bad = 1 } END { exit !bad }' "$scratch/$name"; then
+    echo "a $name run showed another window than one of $size pixels" >&2
+    exit 1
+  fi
+done
 
 export QT_QPA_PLATFORM=offscreen
 for ((run = 0; run < runs; run++)); do
   "$flow" >>"$scratch/flow" 2>>"$scratch/flow.log" || {
     echo "flow run failed" >&2
+    cat "$scratch/flow.log" >&2
+    exit 1
+  }
+done
+for ((run = 0; run < growth_runs; run++)); do
+  "$flow" --growth 2>>"$scratch/flow.log" | grep '^growth ' >>"$scratch/growth" || {
+    echo "growth run failed" >&2
     cat "$scratch/flow.log" >&2
     exit 1
   }
@@ -178,10 +219,10 @@ median() {
 }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "OVER") }'; }
 
 declare -A mapped drawn cpu peak
-for name in program floor floortext; do
+for name in program floorwelcome floor floortext; do
   mapped[$name]=$(median "$scratch/$name" 1)
   drawn[$name]=$(median "$scratch/$name" 2)
   cpu[$name]=$(median "$scratch/$name" 3)
@@ -189,35 +230,67 @@ for name in program floor floortext; do
 done
 
 echo
-echo "Start-up on Xvfb, medians of $runs alternating runs (ms from process start; memory = VmHWM when first drawn; windows of $size pixels)"
+echo "1. Start-up on Xvfb, medians of $runs alternating runs (ms from process start; memory = VmHWM when first drawn; windows of $size pixels)"
 printf '%-42s %9s %9s %9s %9s\n' "" "mapped" "drawn" "CPU" "peak MiB"
 row() { printf '%-42s %9s %9s %9s %9s\n' "$1" "${mapped[$2]}" "${drawn[$2]}" "${cpu[$2]}" "$(mib "${peak[$2]}")"; }
 row "rodezizoviz (welcome window)" program
+row "floor: same content, stock Qt" floorwelcome
 row "floor: window with one line of text" floortext
 row "bare window (no text)" floor
-for against in floortext floor; do
-  printf '%-42s %9s %9s %9s %9s\n' "program / ${against/floortext/text floor}" \
+for against in floorwelcome floortext floor; do
+  printf '%-42s %9s %9s %9s %9s\n' "program / $(floor_name "$against")" \
     "$(ratio "${mapped[program]}" "${mapped[$against]}")" \
     "$(ratio "${drawn[program]}" "${drawn[$against]}")" \
     "$(ratio "${cpu[program]}" "${cpu[$against]}")" \
     "$(ratio "${peak[program]}" "${peak[$against]}")"
 done
 
+# Actions of the first test (and start-up, test 0): "<name> <median> <worst> <median CPU>".
 echo
-echo "Flow on offscreen, medians of $runs runs (ms on the clock; CPU = processor time of the test)"
-printf '%-42s %9s %9s %9s %9s %9s %9s %9s\n' "" "total" "begin" "answers" "hand-over" "document" \
-  "save" "CPU"
-for test in 1 2; do
-  label="first test after start-up"
-  [ "$test" = 2 ] && label="second test (after Start Again)"
-  printf '%-42s' "$label"
-  for column in 2 3 4 5 6 7 8; do printf ' %9s' "$(median "$scratch/flow" "$column" "$test")"; done
-  echo
-done
+echo "2. What the user waits for, per action, offscreen, $runs runs (ms from the action to the end of the painting that shows its result; next: all 54 of every run)"
+printf '%-42s %9s %9s %9s %9s\n' "" "median" "worst" "CPU" "<= 16 ms"
+awk '$1 <= 1 { name = $2; if (!(name in n)) order[++names] = name
+    n[name]++; clock[name, n[name]] = $3; processor[name, n[name]] = $4 }
+  function med(a, name, m,   i, j, x, s) {
+    for (i = 1; i <= m; i++) s[i] = a[name, i]
+    for (i = 2; i <= m; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+    worst = s[m]
+    return m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2 }
+  END { for (k = 1; k <= names; k++) { name = order[k]
+      c = med(processor, name, n[name]); m = med(clock, name, n[name])
+      printf "%-42s %9.2f %9.2f %9.2f %9s\n", name, m, worst, c,
+        (worst <= 16 ? "met" : (m <= 16 ? "median" : "OVER")) } }' "$scratch/flow"
 
-time_ratio=$(ratio "${drawn[program]}" "${drawn[floortext]}")
-memory_ratio=$(ratio "${peak[program]}" "${peak[floortext]}")
-flow_total=$(median "$scratch/flow" 2 1)
+# Growth: "growth <form> <MiB> <step> <ms> <processor ms> <peak KiB>", medians per cell. The
+# processor time: each step keeps one processor busy from start to end, so on a quiet
+# machine it is the time on the clock, and a shared machine changes it far less.
+echo
+echo "3. Cost growth with text in the document box, medians of $growth_runs runs: processor ms (peak MiB above the start of the step)"
+printf '%-24s %16s %16s %16s %16s %8s %8s %s\n' "" "1 MiB" "2 MiB" "4 MiB" "8 MiB" "time/MiB" "mem/MiB" "(worst per-MiB ratio to 1 MiB; goal <= 1.5, 1 MiB <= 100 ms)"
+awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
+    cell = key " " $3; n[cell]++; clock[cell, n[cell]] = $6; peak[cell, n[cell]] = $7 }
+  function med(a, cell, m,   i, j, x, s) {
+    for (i = 1; i <= m; i++) s[i] = a[cell, i]
+    for (i = 2; i <= m; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+    return m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2 }
+  END { for (k = 1; k <= keys; k++) { key = order[k]; line = sprintf("%-24s", key)
+      worstTime = 0; worstMemory = 0
+      for (size = 1; size <= 8; size *= 2) {
+        cell = key " " size; t = med(clock, cell, n[cell]); p = med(peak, cell, n[cell]) / 1024
+        if (size == 1) { t1 = t; p1 = p; first = t }
+        else {
+          r = (t / size) / (t1 > 0 ? t1 : 1e-9); if (r > worstTime) worstTime = r
+          if (p1 > 0.5) { r = (p / size) / p1; if (r > worstMemory) worstMemory = r } }
+        line = line sprintf(" %8.1f (%5.1f)", t, p) }
+      verdict = (worstTime <= 1.5 && (p1 <= 0.5 || worstMemory <= 1.5) && first <= 100) ? "met" : "OVER"
+      # Putting the text in is how the benchmark gets there, not one of the steps measured.
+      if (key ~ / insert$/) verdict = "(setting up)"
+      printf "%s %8.2f %8s %s\n", line, worstTime, (p1 > 0.5 ? sprintf("%.2f", worstMemory) : "-"), verdict } }' \
+  "$scratch/growth"
+
 echo
 echo "Load average of the machine: $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after (processors: $(nproc))"
-echo "Targets: start-up time $time_ratio x text floor (<= 1.10: $(verdict "$time_ratio" 1.10)), peak memory $memory_ratio x (<= 1.10: $(verdict "$memory_ratio" 1.10)), first test $flow_total ms (< 50: $(verdict "$flow_total" 49.999))"
+drawn_ratio=$(ratio "${drawn[program]}" "${drawn[floorwelcome]}")
+cpu_ratio=$(ratio "${cpu[program]}" "${cpu[floorwelcome]}")
+memory_ratio=$(ratio "${peak[program]}" "${peak[floorwelcome]}")
+echo "Start-up against the same-content floor (goal <= 1.05): first drawing $drawn_ratio ($(verdict "$drawn_ratio" 1.05)), processor $cpu_ratio ($(verdict "$cpu_ratio" 1.05)), peak memory $memory_ratio ($(verdict "$memory_ratio" 1.05)); instructions: bench/run.sh --callgrind"

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,28 @@ QString lastCupsError()
     return QString::fromLocal8Bit(lastErrorString());
 }
 
+QString &currentPdfTarget()
+{
+    static QString target;
+    return target;
+}
+
 } // namespace
+
+QString pdfPrintTarget()
+{
+    return currentPdfTarget();
+}
+
+ScopedPdfPrintTarget::ScopedPdfPrintTarget(const QString &pdfFile)
+    : m_previous(std::exchange(currentPdfTarget(), pdfFile))
+{
+}
+
+ScopedPdfPrintTarget::~ScopedPdfPrintTarget()
+{
+    currentPdfTarget() = std::move(m_previous);
+}
 
 QString lastPrintJobRefusal()
 {

@@ -12,6 +12,25 @@
 // when it took the job, or when printing does not go through CUPS.
 QString lastPrintJobRefusal();
 
+// The PDF file Print writes instead of handing the document to the default printer, or
+// an empty text (then Print goes to the default printer, as it does for the user).
+QString pdfPrintTarget();
+
+// Sends Print to a PDF file for as long as it lives, without asking the print system
+// (tests and the benchmark print where no printer is set up).
+class ScopedPdfPrintTarget
+{
+public:
+    explicit ScopedPdfPrintTarget(const QString &pdfFile);
+    ~ScopedPdfPrintTarget();
+
+    ScopedPdfPrintTarget(const ScopedPdfPrintTarget &) = delete;
+    ScopedPdfPrintTarget &operator=(const ScopedPdfPrintTarget &) = delete;
+
+private:
+    QString m_previous;
+};
+
 // What the print system says of the default printer.
 struct DefaultPrinter
 {

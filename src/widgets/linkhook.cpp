@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -54,7 +55,19 @@ LinkHook::~LinkHook()
     m_viewport->removeEventFilter(this);
     m_viewport->setMouseTracking(m_hadMouseTracking);
     showHandCursor(false);
-    m_highlighter->setDocument(nullptr);
+    if (m_highlighter)
+        m_highlighter->setDocument(nullptr);
+}
+
+void LinkHook::endWithDocument(std::unique_ptr<LinkHook> hook)
+{
+    if (!hook)
+        return;
+    // The document takes the highlighter and deletes it with itself, when the highlighter
+    // no longer sees a document to take its formats off. Until then it hears nothing.
+    QTextDocument *document = hook->m_box->document();
+    QObject::disconnect(document, nullptr, hook->m_highlighter.get(), nullptr);
+    hook->m_highlighter.release()->setParent(document);
 }
 
 // Watches the mouse on the box's viewport and always passes every event on.

@@ -27,6 +27,11 @@ public:
     // Takes the link style off and gives the viewport back its mouse tracking and cursor.
     ~LinkHook() override;
 
+    // Ends the hook of a box that is going away with its document. The link style stays
+    // on the text instead of being taken off block by block, which would lay the whole
+    // document out again just before it is deleted (a long freeze for a long text).
+    static void endWithDocument(std::unique_ptr<LinkHook> hook);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

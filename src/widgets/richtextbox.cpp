@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -63,10 +62,8 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 
 RichTextBox::~RichTextBox()
 {
-    // Taking the link style off tells of a change of the text, which the box's window,
-    // already half gone when it deletes its boxes, must not hear about.
-    const QSignalBlocker quiet(this);
-    m_linkHook.reset();
+    // The document goes with the box: its link style is left on.
+    LinkHook::endWithDocument(std::move(m_linkHook));
 }
 
 void RichTextBox::setInsertionStyle(bool bold, Rgb colour)

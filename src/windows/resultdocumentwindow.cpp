@@ -157,7 +157,12 @@ constexpr std::chrono::seconds PrintSystemPatience{3};
 void ResultDocumentWindow::printResultDocument()
 {
     m_rtb->setSelectionLength(0);
-    const DefaultPrinter found = askForDefaultPrinter(PrintSystemPatience);
+    const QString pdf = pdfPrintTarget();
+    DefaultPrinter found;
+    if (pdf.isEmpty())
+        found = askForDefaultPrinter(PrintSystemPatience);
+    else
+        found.outcome = DefaultPrinter::Found;
     switch (found.outcome) {
     case DefaultPrinter::Found:
         break;
@@ -178,15 +183,20 @@ void ResultDocumentWindow::printResultDocument()
     const QPrinterInfo &target = found.printer;
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    if (!pdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
     if (!printer.isValid()) {
         tellUser(tr("Your result was not printed: the printer %1 cannot be used.")
                      .arg(target.printerName()));
         return;
     }
     m_rtb->printAll(&printer);
+    // A PDF file goes nowhere near the print system, whose last answer is not about it.
     const QString refusal = printer.printerState() == QPrinter::Error
                                 ? tr("the print job could not be created")
-                                : lastPrintJobRefusal();
+                                : (pdf.isEmpty() ? lastPrintJobRefusal() : QString());
     if (!refusal.isEmpty())
         tellUser(tr("Your result was not printed on %1.\n\n%2").arg(target.printerName(), refusal));
 }

@@ -36,8 +36,13 @@ QString nextPrintedJob(const QString &jobsFolder, const QStringList &before)
         if (!before.contains(name))
             job = name;
     }
+    return pdfText(jobsFolder + u'/' + job);
+}
+
+QString pdfText(const QString &pdfFile)
+{
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {jobsFolder + u'/' + job, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), {pdfFile, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return QString();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());

@@ -13,6 +13,9 @@ QStringList spooledJobs(const QString &jobsFolder);
 // ligatures of the printed font ("ﬁ") as their letters.
 QStringList printedWords(const QString &pdfText);
 
+// A PDF file's text as pdftotext reads it; a null text when pdftotext failed.
+QString pdfText(const QString &pdfFile);
+
 // Waits (up to 30 s) for one job more than those listed before and returns its text as
 // pdftotext reads it; a null text when no job came or pdftotext failed.
 QString nextPrintedJob(const QString &jobsFolder, const QStringList &before);

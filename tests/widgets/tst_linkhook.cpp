@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -251,18 +252,23 @@ private Q_SLOTS:
         document.box->setWebLinksActive(false);
     }
 
-    // Going away, a box with links takes its link style off without telling its window
-    // of a change of the text: the window is half destroyed when it deletes its boxes.
+    // Going away, a box with links leaves its document as it is: no change of the text
+    // reaches its window (half destroyed when it deletes its boxes), and the document,
+    // which goes with the box, is not reformatted block by block and laid out again.
     void boxGoesAwayQuietly()
     {
-        BoxWindow hooked(QStringLiteral("Visit www.quiet.example"), false);
+        BoxWindow hooked(QStringLiteral("Visit www.quiet.example\nand www.still.example"), false);
         QVERIFY(hooked.ok);
         hooked.box->setWebLinksActive(true);
         QVERIFY(shownAsLink(hooked.box, 8));
         int changes = 0;
         QObject::connect(hooked.box, &QTextEdit::textChanged, [&changes] { ++changes; });
+        int documentChanges = 0;
+        QObject::connect(hooked.box->document(), &QTextDocument::contentsChange,
+                         [&documentChanges] { ++documentChanges; });
         delete hooked.box;
         QCOMPARE(changes, 0);
+        QCOMPARE(documentChanges, 0);
     }
 
     // The switch holds one hook at most: on twice opens a link once, off once is off.

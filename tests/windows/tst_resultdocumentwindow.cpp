@@ -7,7 +7,9 @@
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "modalcloser.h"
+#include "output/printhandover.h"
 #include "output/resultfile.h"
+#include "printspool.h"
 #include "privileged.h"
 #include "recordingsink.h"
 #include "scopedenvironment.h"
@@ -194,6 +196,7 @@ private Q_SLOTS:
     void saveFailureSaysSo();
     void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
+    void printToAPdfFileAsksNoPrintSystem();
     void opensAtTheTopWithTheFocusInTheDocument();
     void keysGoRoundTheWindow_data();
     void keysGoRoundTheWindow();
@@ -668,6 +671,24 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo()
     QVERIFY2(took < 10000, qPrintable(u"took %1 ms"_s.arg(took)));
     if (spooler == u"silent")
         QVERIFY2(ticks >= 5, "the window went on with its events while it waited");
+}
+
+// With a PDF file set as the target, Print writes the whole document there, without a
+// word to the print system (CTest points it where none answers, which would give a message).
+void TestResultDocumentWindow::printToAPdfFileAsksNoPrintSystem()
+{
+    const QString pdf = m_dir->filePath(u"printed.pdf"_s);
+    const ScopedPdfPrintTarget target(pdf);
+    openWindow();
+    const auto *box = child<RichTextBox>("RTB");
+    {
+        const DialogWatch dialogs;
+        QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u", ")));
+    }
+    const QString printed = pdfText(pdf);
+    QVERIFY2(!printed.isEmpty(), "pdftotext found no text in the printed file");
+    QCOMPARE(printedWords(printed), box->toPlainText().simplified().split(u' '));
 }
 
 // The reader starts at "Personality Type:" with the caret there, not on a link.
