@@ -35,6 +35,7 @@
 #include "engine/questionbank.h"
 #include "output/printhandover.h"
 #include "output/resultfile.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/resultdocumentwindow.h"
@@ -463,7 +464,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program's main() does.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    prepareProgramLook();
     PaintWatch app(argc, argv);
     installTranslations();
     const QStringList arguments = QApplication::arguments();

@@ -682,9 +682,9 @@ void TestResultDocumentWindow::printToAPdfFileAsksNoPrintSystem()
     openWindow();
     const auto *box = child<RichTextBox>("RTB");
     {
-        const DialogWatch dialogs;
+        const MessageBox::ScriptedAnswers messages;
         QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
-        QVERIFY2(dialogs.seen.isEmpty(), qPrintable(dialogs.seen.join(u", ")));
+        QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u", ")));
     }
     const QString printed = pdfText(pdf);
     QVERIFY2(!printed.isEmpty(), "pdftotext found no text in the printed file");
