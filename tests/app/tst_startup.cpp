@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "modalcloser.h"
 #include "realprogram.h"
+#include "replayableseeds.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 #include "windows/welcomewindow.h"
@@ -32,7 +33,7 @@ const int StartTimeout = 30000;
 struct Run
 {
     QList<int> quits;
-    Program program{[this](int status) { quits.append(status); }};
+    Program program{[this](int status) { quits.append(status); }, replayableSeeds(1995)};
 };
 
 QString lockFile()

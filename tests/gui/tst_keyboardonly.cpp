@@ -11,6 +11,7 @@
 
 #include "modalcloser.h"
 #include "printspool.h"
+#include "replayableseeds.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
         const QString jobs = qEnvironmentVariable("RDZ_SPOOLER_DIR") + u"/jobs"_s;
         const QStringList jobsBefore = spooledJobs(jobs);
         QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); });
+        Program program([&quits](int status) { quits.append(status); }, replayableSeeds(1995));
         MessageBox::ScriptedAnswers messages;
 
         // Start-up: the welcome window, "Test Yourself Now" focused; Enter starts the test.
@@ -178,8 +179,8 @@ private Q_SLOTS:
                      u"Personality Type: "_s +
                      program.state().catalogue.typeName(program.state().result.DominantType)),
                  qPrintable(composedText.left(200)));
-        // Letter for letter; the question order comes from the clock, so where lines break
-        // varies, and the PDF reader joins a word hyphenated at a line end.
+        // Letter for letter: the PDF reader breaks lines where the page does and joins a
+        // word hyphenated at a line end.
         const auto letters = [](QString text) {
             return text.remove(QRegularExpression(u"[\\s-]"_s));
         };

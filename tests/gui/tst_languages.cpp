@@ -14,6 +14,7 @@
 #include "windows/welcomewindow.h"
 
 #include "modalcloser.h"
+#include "replayableseeds.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -377,7 +378,7 @@ void TestLanguages::sameAnswersSameResult()
     QFETCH(QString, wingCaption);
 
     QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
-    Program program([](int) {});
+    Program program([](int) {}, replayableSeeds(1995));
     QVERIFY(program.startProgram());
     QTest::mouseClick(child<QPushButton>(program.welcomeWindow(), u"cmdTest"_s), Qt::LeftButton);
     processDeletes();
@@ -463,7 +464,7 @@ void TestLanguages::noSourceTextLeftUntranslated()
 
     QHash<QString, QStringList> shown;
     QString qtYes;
-    Program program([](int) {});
+    Program program([](int) {}, replayableSeeds(1995));
     {
         ModalCloser reminder([&shown, &qtYes](QWidget *box) {
             shown[u"update reminder"_s] = textsOf(box);

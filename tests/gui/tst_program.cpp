@@ -17,6 +17,7 @@
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "passes.h"
+#include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -218,7 +219,8 @@ private Q_SLOTS:
     void init()
     {
         m_quits.clear();
-        m_program = new Program([this](int status) { m_quits.append(status); });
+        m_program =
+            new Program([this](int status) { m_quits.append(status); }, replayableSeeds(1995));
         QVERIFY(m_program->startProgram());
         QVERIFY(QTest::qWaitForWindowActive(m_program->welcomeWindow()));
     }
@@ -445,7 +447,8 @@ private Q_SLOTS:
         UrlCatcher catcher;
         MessageBox::ScriptedAnswers answers;
         answers.setNextAnswer(QMessageBox::No);
-        m_program = new Program([this](int status) { m_quits.append(status); });
+        m_program =
+            new Program([this](int status) { m_quits.append(status); }, replayableSeeds(1995));
         QVERIFY(m_program->startProgram());
         QCOMPARE(answers.texts(),
                  QStringList{QStringLiteral("There maybe an update to this software available\r"

@@ -8,6 +8,7 @@
 #include "windows/framewindow.h"
 #include "windows/resultwindow.h"
 
+#include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
     void resultInTheFrame()
     {
         int exitStatus = -1;
-        Program program([&exitStatus](int status) { exitStatus = status; });
+        Program program([&exitStatus](int status) { exitStatus = status; }, replayableSeeds(1995));
         ProgramState &state = program.state();
         beginNewTest(state, 3);
         answerSheet(state, {3});

@@ -8,6 +8,7 @@
 #include "engine/twips.h"
 #include "modalcloser.h"
 #include "passes.h"
+#include "replayableseeds.h"
 #include "scoredresult.h"
 #include "urlcatcher.h"
 #include "widgets/formstyle.h"
@@ -46,7 +47,7 @@ namespace {
 struct Run
 {
     QList<int> quits;
-    Program program{[this](int status) { quits.append(status); }};
+    Program program{[this](int status) { quits.append(status); }, replayableSeeds(1995)};
 };
 
 // The frame as the wizard's hand-over leaves it: a scored test in the result window.
