@@ -34,8 +34,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <ctime>
 #include <memory>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,12 @@ public:
         m_process.start(QCoreApplication::applicationFilePath(),
                         {QString::fromLatin1(OwnerOption), textFile});
         return m_process.waitForReadyRead(20000) && m_process.readAll().startsWith("ready");
+    }
+    // Stops the owner (SIGSTOP): it keeps the clipboard and the selection and never
+    // answers a request for them again.
+    bool hang()
+    {
+        return m_process.processId() > 0 && kill(pid_t(m_process.processId()), SIGSTOP) == 0;
     }
     ~OtherOwner()
     {
@@ -195,22 +203,31 @@ private Q_SLOTS:
     void paste_data()
     {
         QTest::addColumn<QString>("offered");  // by another program; empty: none
+        QTest::addColumn<bool>("hung");        // that program stops answering
         QTest::addColumn<bool>("middleClick"); // else Ctrl+V
         QTest::addColumn<QString>("inserted");
         // The program's own copy out of the document is emptied again; Qt then hands the
         // paste a source with no formats at all.
-        QTest::newRow("Ctrl+V after the copy was emptied") << QString() << false << QString();
+        QTest::newRow("Ctrl+V after the copy was emptied")
+            << QString() << false << false << QString();
         QTest::newRow("middle click after the selection was emptied")
-            << QString() << true << QString();
+            << QString() << false << true << QString();
         QTest::newRow("Ctrl+V from another program")
-            << u"from elsewhere"_s << false << u"from elsewhere"_s;
+            << u"from elsewhere"_s << false << false << u"from elsewhere"_s;
         QTest::newRow("middle click from another program")
-            << u"line one\nline two"_s << true << u"line one\nline two"_s;
+            << u"line one\nline two"_s << false << true << u"line one\nline two"_s;
+        // Qt gives up on an owner that does not answer, and hands over a source with no
+        // formats: nothing is pasted and the window answers again.
+        QTest::newRow("Ctrl+V from a hung clipboard owner")
+            << u"never handed over"_s << true << false << QString();
+        QTest::newRow("middle click from a hung selection owner")
+            << u"never handed over"_s << true << true << QString();
     }
 
     void paste()
     {
         QFETCH(QString, offered);
+        QFETCH(bool, hung);
         QFETCH(bool, middleClick);
         QFETCH(QString, inserted);
         QTemporaryDir folder;
@@ -218,6 +235,8 @@ private Q_SLOTS:
         OtherOwner owner;
         if (!offered.isEmpty())
             QVERIFY(owner.start(writeTextFile(folder, offered)));
+        if (hung)
+            QVERIFY(owner.hang());
         openDocument();
         QVERIFY(pointAtBox());
         QClipboard *clipboard = QGuiApplication::clipboard();
