@@ -89,8 +89,11 @@ private Q_SLOTS:
         QCOMPARE(run.trace().size() >= actions, true);
         // The run went deep: through whole tests to the result, its document and back.
         if (actions >= 1000) {
-            for (const char *what : {"results shown", "document window actions", "files saved",
-                                     "prints refused", "click cmdStart in frmMDI"})
+            for (const char *what :
+                 {"results shown", "document window actions", "files saved", "prints refused",
+                  "click cmdStart in frmMDI", "pastes from an emptied clipboard",
+                  "pastes of data with no formats", "real save dialogs",
+                  "requests behind the save dialog", "prints to a stopped spooler"})
                 QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
         }
     }
