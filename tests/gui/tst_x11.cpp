@@ -362,6 +362,8 @@ private Q_SLOTS:
                         QVERIFY(face && face->actionInterface());
                         face->actionInterface()->doAction(
                             QAccessibleActionInterface::pressAction());
+                        // An animated click: the button lets go, and clicks, a moment later.
+                        QTRY_VERIFY(!start->isDown());
                     } else {
                         start->click();
                     }

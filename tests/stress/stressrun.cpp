@@ -577,6 +577,9 @@ void StressRun::actOnSaveDialog(QFileDialog *dialog)
             return;
         }
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press is an animated click: the button lets go, and clicks, a moment later.
+        if (!QTest::qWaitFor([button] { return !button->isDown(); }, 5000))
+            fail(u"the accessible press of "_s + name + u" never let go"_s);
     };
     const auto trigger = [this, frame](const QString &name) {
         auto *entry = frame->findChild<QAction *>(name);
