@@ -9,6 +9,7 @@
 #include "engine/programstate.h"
 #include "modalcloser.h"
 #include "scoredresult.h"
+#include "selectionowner.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/framewindow.h"
@@ -30,20 +31,15 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <ctime>
 #include <memory>
-#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char OwnerOption[] = "--own-selection";
 
 // Real input: xdotool without a target window goes through XTest, as a keyboard or mouse would.
 bool xdotool(const QStringList &arguments)
@@ -52,57 +48,6 @@ bool xdotool(const QStringList &arguments)
     process.start(u"xdotool"_s, arguments);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
-}
-
-// Another program that owns the clipboard and the selection, with the text of a file.
-class OtherOwner
-{
-public:
-    bool start(const QString &textFile)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLatin1(OwnerOption), textFile});
-        return m_process.waitForReadyRead(20000) && m_process.readAll().startsWith("ready");
-    }
-    // Stops the owner (SIGSTOP): it keeps the clipboard and the selection and never
-    // answers a request for them again.
-    bool hang()
-    {
-        return m_process.processId() > 0 && kill(pid_t(m_process.processId()), SIGSTOP) == 0;
-    }
-    ~OtherOwner()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
-};
-
-// The child side of OtherOwner.
-int ownSelection(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::ReadOnly))
-        return 2;
-    const QString text = QString::fromUtf8(file.readAll());
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    return app.exec();
-}
-
-QString writeTextFile(const QTemporaryDir &folder, const QString &text)
-{
-    const QString path = folder.filePath(u"offered.txt"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size())
-        return {};
-    return path;
 }
 
 qint64 threadProcessorMs()
@@ -230,11 +175,9 @@ private Q_SLOTS:
         QFETCH(bool, hung);
         QFETCH(bool, middleClick);
         QFETCH(QString, inserted);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        OtherOwner owner;
+        SelectionOwner owner;
         if (!offered.isEmpty())
-            QVERIFY(owner.start(writeTextFile(folder, offered)));
+            QVERIFY(owner.start(offered));
         if (hung)
             QVERIFY(owner.hang());
         openDocument();
@@ -286,11 +229,9 @@ private Q_SLOTS:
     // never stops answering for as long as a second.
     void bigPaste()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QString big = u"x\n"_s.repeated(600000);
-        OtherOwner owner;
-        QVERIFY(owner.start(writeTextFile(folder, big)));
+        SelectionOwner owner;
+        QVERIFY(owner.start(big));
         openDocument();
         QTextCursor end = m_box->textCursor();
         end.movePosition(QTextCursor::End);
@@ -443,14 +384,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (argc == 3 && qstrcmp(argv[1], OwnerOption) == 0)
-        return ownSelection(argc, argv);
-    QApplication app(argc, argv);
-    X11Test test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+RDZ_QTEST_MAIN_WITH_SELECTION_OWNER(X11Test)
 
 #include "tst_x11.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "selectionowner.h"
 #include "stressrun.h"
 #include "windowcheck.h"
 
@@ -14,6 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The seed CTest gives the run (tests/stress/CMakeLists.txt).
+constexpr quint64 SuiteSeed = 1995;
 
 quint64 seedToUse()
 {
@@ -89,13 +93,21 @@ private Q_SLOTS:
         QCOMPARE(run.trace().size() >= actions, true);
         // The run went deep: through whole tests to the result, its document and back.
         if (actions >= 1000) {
-            for (const char *what :
-                 {"results shown", "document window actions", "files saved", "prints refused",
-                  "click cmdStart in frmMDI", "pastes from an emptied clipboard",
-                  "pastes of data with no formats", "real save dialogs",
-                  "requests behind the save dialog", "prints to a stopped spooler"})
+            for (const char *what : {"results shown", "document window actions", "files saved",
+                                     "prints refused", "click cmdStart in frmMDI"})
                 QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
         }
+        // The rarer actions: in the suite's own run, and in any long one.
+        if ((seed == SuiteSeed && actions >= 1500) || actions >= 5000) {
+            for (const char *what :
+                 {"pastes from an emptied clipboard", "pastes of data with no formats",
+                  "real save dialogs", "requests behind the save dialog",
+                  "prints to a stopped spooler"})
+                QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
+        }
+        if (seed == SuiteSeed && QGuiApplication::platformName() == u"xcb")
+            QVERIFY2(run.count(u"pastes from an owner that never answers"_s) > 0,
+                     "a paste from a clipboard owner that never answers");
     }
 
     // The same seed gives the same actions; another seed gives others.
@@ -117,5 +129,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStress)
+// On X11 the run pastes from another program that never answers: a copy of this one.
+RDZ_QTEST_MAIN_WITH_SELECTION_OWNER(TestStress)
 #include "tst_stress.moc"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 // A local socket that lets clients connect and never reads or answers them, as a print
 // spooler stopped with SIGSTOP: its clients wait until they give up or the socket closes.
@@ -12,8 +13,7 @@ class SilentSocket
 public:
     SilentSocket() = default;
     ~SilentSocket();
-    SilentSocket(const SilentSocket &) = delete;
-    SilentSocket &operator=(const SilentSocket &) = delete;
+    Q_DISABLE_COPY(SilentSocket)
 
     // Listens at path (which must not exist); false when that failed.
     bool listen(const QByteArray &path);
