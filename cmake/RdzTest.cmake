@@ -24,7 +24,9 @@ function(rdz_add_x11_run name target)
   add_test(NAME ${name}
     COMMAND ${RDZ_X11_DISPLAY_SCRIPT} run ${RDZ_X11_DISPLAY_DIR} $<TARGET_FILE:${target}> ${ARGN})
   rdz_test_environment(${name} xcb)
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED x11_display LABELS x11)
+  # One at a time: the runs share the display's clipboard, selection and focus.
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED x11_display LABELS x11
+    RESOURCE_LOCK x11_display)
 endfunction()
 
 function(rdz_test_environment name platform)

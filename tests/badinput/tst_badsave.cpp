@@ -15,9 +15,8 @@
 #include "windows/resultdocumentwindow.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -143,17 +142,10 @@ private Q_SLOTS:
         bool refused = false;
         {
             ModalCloser closer([&](QWidget *dialog) {
-                auto *files = qobject_cast<QFileDialog *>(dialog);
-                auto *edit = files ? files->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
-                if (!edit) {
-                    dialog->close();
+                if (!answerSaveDialog(dialog, base.path(), name))
                     return;
-                }
-                files->setDirectory(base.path());
-                edit->setText(name);
-                QTest::keyClick(edit, Qt::Key_Return);
-                refused = files->isVisible() && QApplication::activeModalWidget() == files;
-                files->reject();
+                refused = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+                static_cast<QDialog *>(dialog)->reject();
             });
             QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
         }

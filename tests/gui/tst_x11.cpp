@@ -9,7 +9,7 @@
 #include "engine/programstate.h"
 #include "modalcloser.h"
 #include "scoredresult.h"
-#include "widgets/programlook.h"
+#include "selectionowner.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/framewindow.h"
@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -42,8 +41,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char OwnerOption[] = "--own-selection";
-
 // Real input: xdotool without a target window goes through XTest, as a keyboard or mouse would.
 bool xdotool(const QStringList &arguments)
 {
@@ -51,51 +48,6 @@ bool xdotool(const QStringList &arguments)
     process.start(u"xdotool"_s, arguments);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
-}
-
-// Another program that owns the clipboard and the selection, with the text of a file.
-class OtherOwner
-{
-public:
-    bool start(const QString &textFile)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLatin1(OwnerOption), textFile});
-        return m_process.waitForReadyRead(20000) && m_process.readAll().startsWith("ready");
-    }
-    ~OtherOwner()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
-};
-
-// The child side of OtherOwner.
-int ownSelection(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::ReadOnly))
-        return 2;
-    const QString text = QString::fromUtf8(file.readAll());
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    return app.exec();
-}
-
-QString writeTextFile(const QTemporaryDir &folder, const QString &text)
-{
-    const QString path = folder.filePath(u"offered.txt"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size())
-        return {};
-    return path;
 }
 
 qint64 threadProcessorMs()
@@ -195,29 +147,38 @@ private Q_SLOTS:
     void paste_data()
     {
         QTest::addColumn<QString>("offered");  // by another program; empty: none
+        QTest::addColumn<bool>("hung");        // that program stops answering
         QTest::addColumn<bool>("middleClick"); // else Ctrl+V
         QTest::addColumn<QString>("inserted");
         // The program's own copy out of the document is emptied again; Qt then hands the
         // paste a source with no formats at all.
-        QTest::newRow("Ctrl+V after the copy was emptied") << QString() << false << QString();
+        QTest::newRow("Ctrl+V after the copy was emptied")
+            << QString() << false << false << QString();
         QTest::newRow("middle click after the selection was emptied")
-            << QString() << true << QString();
+            << QString() << false << true << QString();
         QTest::newRow("Ctrl+V from another program")
-            << u"from elsewhere"_s << false << u"from elsewhere"_s;
+            << u"from elsewhere"_s << false << false << u"from elsewhere"_s;
         QTest::newRow("middle click from another program")
-            << u"line one\nline two"_s << true << u"line one\nline two"_s;
+            << u"line one\nline two"_s << false << true << u"line one\nline two"_s;
+        // Qt gives up on an owner that does not answer, and hands over a source with no
+        // formats: nothing is pasted and the window answers again.
+        QTest::newRow("Ctrl+V from a hung clipboard owner")
+            << u"never handed over"_s << true << false << QString();
+        QTest::newRow("middle click from a hung selection owner")
+            << u"never handed over"_s << true << true << QString();
     }
 
     void paste()
     {
         QFETCH(QString, offered);
+        QFETCH(bool, hung);
         QFETCH(bool, middleClick);
         QFETCH(QString, inserted);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        OtherOwner owner;
+        SelectionOwner owner;
         if (!offered.isEmpty())
-            QVERIFY(owner.start(writeTextFile(folder, offered)));
+            QVERIFY(owner.start(offered));
+        if (hung)
+            QVERIFY(owner.hang());
         openDocument();
         QVERIFY(pointAtBox());
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -267,11 +228,9 @@ private Q_SLOTS:
     // never stops answering for as long as a second.
     void bigPaste()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QString big = u"x\n"_s.repeated(600000);
-        OtherOwner owner;
-        QVERIFY(owner.start(writeTextFile(folder, big)));
+        SelectionOwner owner;
+        QVERIFY(owner.start(big));
         openDocument();
         QTextCursor end = m_box->textCursor();
         end.movePosition(QTextCursor::End);
@@ -343,6 +302,8 @@ private Q_SLOTS:
                         QVERIFY(face && face->actionInterface());
                         face->actionInterface()->doAction(
                             QAccessibleActionInterface::pressAction());
+                        // An animated click: the button lets go, and clicks, a moment later.
+                        QTRY_VERIFY(!start->isDown());
                     } else {
                         start->click();
                     }
@@ -422,15 +383,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (argc == 3 && qstrcmp(argv[1], OwnerOption) == 0)
-        return ownSelection(argc, argv);
-    prepareProgramLook();
-    QApplication app(argc, argv);
-    X11Test test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+RDZ_QTEST_MAIN_WITH_SELECTION_OWNER(X11Test)
 
 #include "tst_x11.moc"

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "silentsocket.h"
 #include "urlcatcher.h"
 
 #include "output/resultfile.h"
@@ -21,13 +22,17 @@
 
 class Program;
 class QAction;
+class QFileDialog;
 class QMenu;
 class QWidget;
 class RichTextBox;
 
 // Drives the real program with random but valid user actions drawn from one seed:
 // clicks on buttons, options, links and menu entries, keys, Back/Next storms,
-// resizing the frame, saving, printing, the About box and the document window.
+// resizing the frame, saving (now and then through Qt's real save dialog, while other
+// windows are asked to act behind it), printing (now and then to a spooler that never
+// answers), pastes (also from an emptied clipboard and of data that holds no text),
+// the About box and the document window.
 // Every action goes to the window a user could reach at that moment (the program's
 // window, or the modal dialog in front of it), and after every action the run
 // checks what must always hold. The same seed gives the same actions.
@@ -60,6 +65,7 @@ private:
         QString path;
         bool cancelled = false;
         bool folderMissing = false;
+        bool silentSpooler = false;
         QPointer<RichTextBox> box;
         qsizetype messagesBefore = 0;
         QHash<QString, QByteArray> folderBefore;
@@ -83,6 +89,10 @@ private:
     void actOnMessage(QWidget *box);
     void actOnAbout(QWidget *about);
     void actOnDocument(QWidget *document);
+    void actOnSaveDialog(QFileDialog *dialog);
+    void requestBehindSaveDialog(QFileDialog *dialog, const QString &what,
+                                 const std::function<void()> &request);
+    void printDocument(QWidget *document);
     void actOnWelcome(QWidget *welcome);
     void actOnWizard(QWidget *wizard);
     void actOnFrame(QWidget *frame);
@@ -105,7 +115,8 @@ private:
     void nextOrBack(QWidget *wizard, const QString &button, bool forward);
     void resizeFrame(QWidget *frame);
 
-    QString chooseSavePath();
+    QString chooseSavePath(QWidget *document);
+    QString askRealSaveDialog(QWidget *document);
     QString randomText(int maxLength);
 
     void checkAfterAction(int step);
@@ -134,6 +145,10 @@ private:
 
     QList<Pending> m_saves;
     QList<Pending> m_prints;
+    // Where CUPS_SERVER points: nothing there (no spooler runs), or now and then a
+    // socket that takes connections and never answers (a stopped spooler).
+    QByteArray m_spoolerPath;
+    SilentSocket m_stoppedSpooler;
     QStringList m_messages;
 
     bool m_finished = false;

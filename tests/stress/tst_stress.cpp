@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "selectionowner.h"
 #include "stressrun.h"
-#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QFile>
@@ -16,13 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The suite's seed: every run of the test command takes the same actions.
+constexpr quint64 SuiteSeed = 1995;
+
+// RDZ_STRESS_SEED: a number, or "clock" for a seed drawn from the clock; the suite's
+// seed when it is not set.
 quint64 seedToUse()
 {
-    bool given = false;
-    const quint64 seed = qEnvironmentVariable("RDZ_STRESS_SEED").toULongLong(&given);
-    if (given)
-        return seed;
-    return quint64(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
+    const QString given = qEnvironmentVariable("RDZ_STRESS_SEED");
+    if (given == u"clock")
+        return quint64(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
+    bool isNumber = false;
+    const quint64 seed = given.toULongLong(&isNumber);
+    return isNumber ? seed : SuiteSeed;
 }
 
 int actionsToTake()
@@ -53,9 +59,6 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
 class TestStress : public QObject
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -93,6 +96,17 @@ private Q_SLOTS:
                                      "prints refused", "click cmdStart in frmMDI"})
                 QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
         }
+        // The rarer actions: in the suite's own run, and in any long one.
+        if ((seed == SuiteSeed && actions >= 1500) || actions >= 5000) {
+            for (const char *what :
+                 {"pastes from an emptied clipboard", "pastes of data with no formats",
+                  "real save dialogs", "requests behind the save dialog",
+                  "prints to a stopped spooler"})
+                QVERIFY2(run.count(QString::fromLatin1(what)) > 0, what);
+        }
+        if (seed == SuiteSeed && QGuiApplication::platformName() == u"xcb")
+            QVERIFY2(run.count(u"pastes from an owner that never answers"_s) > 0,
+                     "a paste from a clipboard owner that never answers");
     }
 
     // The same seed gives the same actions; another seed gives others.
@@ -114,5 +128,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStress)
+// On X11 the run pastes from another program that never answers: a copy of this one.
+RDZ_QTEST_MAIN_WITH_SELECTION_OWNER(TestStress)
 #include "tst_stress.moc"

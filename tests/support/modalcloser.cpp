@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -88,4 +90,19 @@ DialogWatch::DialogWatch(int standardButton)
         answer(dialog);
     });
     m_timer.start();
+}
+
+bool answerSaveDialog(QWidget *dialog, const QString &folder, const QString &name)
+{
+    auto *files = qobject_cast<QFileDialog *>(dialog);
+    auto *box = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!box) {
+        dialog->close();
+        return false;
+    }
+    files->setDirectory(folder);
+    box->setFocus();
+    box->setText(name);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
 }

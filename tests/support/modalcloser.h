@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -63,3 +64,8 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Answers Qt's own save dialog as a user would: goes to folder, types name into the
+// dialog's name box and presses Return. False, with the dialog closed, when dialog is
+// not such a dialog.
+bool answerSaveDialog(QWidget *dialog, const QString &folder, const QString &name);

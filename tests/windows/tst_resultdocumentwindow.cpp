@@ -13,6 +13,7 @@
 #include "privileged.h"
 #include "recordingsink.h"
 #include "scopedenvironment.h"
+#include "silentsocket.h"
 #include "urlcatcher.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
@@ -32,17 +33,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
+#include <atomic>
 #include <memory>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -142,32 +143,6 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A local socket that lets clients connect and never reads or answers them.
-class SilentSocket
-{
-public:
-    ~SilentSocket()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    bool listen(const QByteArray &path)
-    {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof(address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        return m_fd >= 0 &&
-               bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0 &&
-               ::listen(m_fd, 16) == 0;
-    }
-
-private:
-    int m_fd = -1;
-};
-
 } // namespace
 
 class TestResultDocumentWindow : public QObject
@@ -192,6 +167,7 @@ private Q_SLOTS:
     void saveDialog_data();
     void saveDialog();
     void savedFileReadsAsRtf();
+    void saveDialogPastAnUntakableSettingsLock();
     void saveFailureSaysSo_data();
     void saveFailureSaysSo();
     void printWithoutPrinterSaysSo_data();
@@ -571,6 +547,56 @@ void TestResultDocumentWindow::savedFileReadsAsRtf()
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(saved.at(i) == expected.at(i),
                  qPrintable(u"run "_s + QString::number(i) + u": "_s + saved.at(i).text));
+}
+
+// Qt's save dialog writes its last folder into Qt's own settings as it closes. A lock
+// there that can never be taken (a folder where the lock file goes) must not keep the
+// save waiting: the dialog closes at once and the document is written.
+void TestResultDocumentWindow::saveDialogPastAnUntakableSettingsLock()
+{
+    const QString qtSettings = QSettings(QSettings::UserScope, u"QtProject"_s).fileName();
+    const QString settingsFolder = QFileInfo(qtSettings).absolutePath();
+    const QString lock = qtSettings + u".lock"_s;
+    QVERIFY(QDir().mkpath(lock));
+    const auto restore = qScopeGuard([&] {
+        QDir(lock).removeRecursively();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+    });
+    // Should the save wait on the lock, the folder goes after a while so that the test
+    // ends and fails instead of hanging.
+    std::atomic<bool> saved = false;
+    std::atomic<bool> lockTakenAway = false;
+    std::thread release([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!saved && waited.elapsed() < 15000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!saved)
+            lockTakenAway = QDir(lock).removeRecursively();
+    });
+    const auto joinRelease = qScopeGuard([&] {
+        saved = true;
+        release.join();
+    });
+
+    const QString path = m_dir->filePath(u"result.rtf"_s);
+    openWindow();
+    bool typed = false;
+    QElapsedTimer clock;
+    {
+        ModalCloser closer([&](QWidget *dialog) {
+            clock.start();
+            typed = answerSaveDialog(dialog, m_dir->path(), u"result"_s);
+        });
+        QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    }
+    const qint64 took = clock.elapsed();
+    saved = true;
+    QVERIFY2(typed, "the real save dialog came up");
+    QVERIFY2(!lockTakenAway, "the save waited on Qt's settings lock until the test removed it");
+    QVERIFY2(took < 5000, qPrintable(u"the save took %1 ms after the dialog closed"_s.arg(took)));
+    QCOMPARE(readAll(path), child<RichTextBox>("RTB")->toRtf());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestResultDocumentWindow::saveFailureSaysSo_data()
