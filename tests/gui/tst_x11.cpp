@@ -307,8 +307,9 @@ private Q_SLOTS:
                     } else {
                         start->click();
                     }
+                    // Whatever the press set going has run once the posted events have.
+                    QCoreApplication::sendPostedEvents();
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                    QTest::qWait(50);
                     stayed = open && open->isVisible() && documentAlive && frame &&
                              frame->isVisible() && !program.welcomeWindow();
                     if (open)
