@@ -27,7 +27,8 @@
 // RichTextBox::MaxPasteLength), in lines and on one line, then Save,
 // Print, a mouse move over the text and closing the window, each timed with the peak
 // memory it took above what the process held before. One line per step:
-// "growth <lines|one-line> <MiB> <step> <ms> <processor ms> <peak KiB>".
+// "growth <lines|one-line> <MiB> <step> <ms> <processor ms> <peak KiB> <longest freeze ms>
+// <its processor ms>" (the freeze: the longest stretch in which the window handled no event).
 
 #include "app/program.h"
 #include "app/translations.h"
@@ -57,6 +58,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -363,6 +365,61 @@ void resetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The processor time of this thread alone.
+double threadProcessorMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+// The longest time the window went without handling events: a timer due every 5 ms
+// notes the gaps between its ticks, on the clock and in the processor time of the
+// window's thread (which a busy machine changes far less). A step that never returns to
+// an event loop freezes the window for the whole step; one that waits in a local event
+// loop (Print, while the worker prints) only for its longest stretch without one.
+class FreezeWatch
+{
+public:
+    struct Longest
+    {
+        double clock = 0;
+        double processor = 0;
+    };
+
+    FreezeWatch()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { note(); });
+    }
+    void start()
+    {
+        m_last = {nowMs(), threadProcessorMs()};
+        m_longest = {};
+        m_ticker.start(5);
+    }
+    // The longest gaps in ms, up to now.
+    Longest stop()
+    {
+        note();
+        m_ticker.stop();
+        return m_longest;
+    }
+
+private:
+    void note()
+    {
+        const Longest now{nowMs(), threadProcessorMs()};
+        m_longest.clock = std::max(m_longest.clock, now.clock - m_last.clock);
+        m_longest.processor = std::max(m_longest.processor, now.processor - m_last.processor);
+        m_last = now;
+    }
+
+    QTimer m_ticker;
+    Longest m_last;
+    Longest m_longest;
+};
+
 // Text as a long editing session leaves it: sentences with now and then a web address,
 // a line each or all on one line.
 QString longText(int mebibytes, bool lines)
@@ -401,14 +458,17 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
                 double processor = 0;
                 long rss = 0;
             } step;
-            const auto begin = [&step] {
+            FreezeWatch freeze;
+            const auto begin = [&step, &freeze] {
                 resetPeak();
                 step = {nowMs(), processorMs(), statusKiB("VmRSS")};
+                freeze.start();
             };
-            const auto end = [&step, form, mebibytes](const char *name) {
-                std::printf("growth %s %d %s %.3f %.3f %ld\n", form, mebibytes, name,
+            const auto end = [&step, &freeze, form, mebibytes](const char *name) {
+                const FreezeWatch::Longest frozen = freeze.stop();
+                std::printf("growth %s %d %s %.3f %.3f %ld %.3f %.3f\n", form, mebibytes, name,
                             nowMs() - step.clock, processorMs() - step.processor,
-                            statusKiB("VmHWM") - step.rss);
+                            statusKiB("VmHWM") - step.rss, frozen.clock, frozen.processor);
             };
             withDocumentWindow(program, [&](ResultDocumentWindow *document) {
                 auto *box = child<RichTextBox>(document, QStringLiteral("RTB"));

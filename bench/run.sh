@@ -261,14 +261,17 @@ awk '$1 <= 1 { name = $2; if (!(name in n)) order[++names] = name
       printf "%-42s %9.2f %9.2f %9.2f %9s\n", name, m, worst, c,
         (worst <= 16 ? "met" : (m <= 16 ? "median" : "OVER")) } }' "$scratch/flow"
 
-# Growth: "growth <form> <MiB> <step> <ms> <processor ms> <peak KiB>", medians per cell. The
+# Growth: "growth <form> <MiB> <step> <ms> <processor ms> <peak KiB> <longest freeze ms>
+# <its processor ms>", medians per cell; the goal of 100 ms for 1 MiB is about the longest
+# freeze of the window, in the processor time of its thread. The
 # processor time: each step keeps one processor busy from start to end, so on a quiet
 # machine it is the time on the clock, and a shared machine changes it far less.
 echo
 echo "3. Cost growth with text in the document box, medians of $growth_runs runs: processor ms (peak MiB above the start of the step)"
-printf '%-24s %16s %16s %16s %16s %8s %8s %s\n' "" "1 MiB" "2 MiB" "4 MiB" "8 MiB" "time/MiB" "mem/MiB" "(worst per-MiB ratio to 1 MiB; goal <= 1.5, 1 MiB <= 100 ms)"
+printf '%-24s %16s %16s %16s %16s %8s %8s %8s %s\n' "" "1 MiB" "2 MiB" "4 MiB" "8 MiB" "time/MiB" "mem/MiB" "freeze" "(worst per-MiB ratio to 1 MiB; goal <= 1.5; longest freeze at 1 MiB, goal <= 100 ms)"
 awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
-    cell = key " " $3; n[cell]++; clock[cell, n[cell]] = $6; peak[cell, n[cell]] = $7 }
+    cell = key " " $3; n[cell]++; clock[cell, n[cell]] = $6; peak[cell, n[cell]] = $7
+    frozen[cell, n[cell]] = $9 }
   function med(a, cell, m,   i, j, x, s) {
     for (i = 1; i <= m; i++) s[i] = a[cell, i]
     for (i = 2; i <= m; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
@@ -277,7 +280,7 @@ awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key
       worstTime = 0; worstMemory = 0
       for (size = 1; size <= 8; size *= 2) {
         cell = key " " size; t = med(clock, cell, n[cell]); p = med(peak, cell, n[cell]) / 1024
-        if (size == 1) { t1 = t; p1 = p; first = t }
+        if (size == 1) { t1 = t; p1 = p; first = med(frozen, cell, n[cell]) }
         else {
           r = (t / size) / (t1 > 0 ? t1 : 1e-9); if (r > worstTime) worstTime = r
           if (p1 > 0.5) { r = (p / size) / p1; if (r > worstMemory) worstMemory = r } }
@@ -285,7 +288,7 @@ awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key
       verdict = (worstTime <= 1.5 && (p1 <= 0.5 || worstMemory <= 1.5) && first <= 100) ? "met" : "OVER"
       # Putting the text in is how the benchmark gets there, not one of the steps measured.
       if (key ~ / insert$/) verdict = "(setting up)"
-      printf "%s %8.2f %8s %s\n", line, worstTime, (p1 > 0.5 ? sprintf("%.2f", worstMemory) : "-"), verdict } }' \
+      printf "%s %8.2f %8s %8.1f %s\n", line, worstTime, (p1 > 0.5 ? sprintf("%.2f", worstMemory) : "-"), first, verdict } }' \
   "$scratch/growth"
 
 echo

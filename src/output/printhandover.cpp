@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibrary>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -93,4 +97,31 @@ DefaultPrinter askForDefaultPrinter(std::chrono::milliseconds patience)
     if (!shared->done)
         return {};
     return shared->answer;
+}
+
+PrintedDocument printInWorker(std::unique_ptr<QTextDocument> document, QPrinter &printer)
+{
+    Q_ASSERT(document && !document->parent());
+    PrintedDocument printed;
+    // The worker takes the document over: moved to its thread before it starts, so that
+    // the layout Qt builds for printing, and its timers, belong to the worker, which
+    // deletes the document when done. `printed` and `printer` outlive the worker: this
+    // function does not return before the worker has ended.
+    QTextDocument *copy = document.release();
+    const std::unique_ptr<QThread> worker(QThread::create([copy, &printer, &printed] {
+        const std::unique_ptr<QTextDocument> owned(copy);
+        owned->print(&printer);
+        printed.failed = printer.printerState() == QPrinter::Error;
+        // Qt's CUPS engine handed the job over in this thread, on ending the painting.
+        printed.refusal = lastPrintJobRefusal();
+    }));
+    copy->moveToThread(worker.get());
+
+    QEventLoop waiting;
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the application quits; the worker still uses the printer.
+    worker->wait();
+    return printed;
 }

@@ -7,6 +7,10 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
 
 // Why the print system refused the last job that this thread handed to it; empty
 // when it took the job, or when printing does not go through CUPS.
@@ -51,3 +55,19 @@ struct DefaultPrinter
 // system that hangs cannot freeze the program: the window keeps painting (no user
 // input reaches it meanwhile) and the wait ends after `patience` at the latest.
 DefaultPrinter askForDefaultPrinter(std::chrono::milliseconds patience);
+
+// What came of printing a document in a worker thread.
+struct PrintedDocument
+{
+    // The printer reported an error: the job could not be created.
+    bool failed = false;
+    // lastPrintJobRefusal() as the thread that printed saw it (CUPS keeps it per thread).
+    QString refusal;
+};
+
+// Lays `document` out and paints it on `printer` in a worker thread, so that a long
+// document cannot freeze the program. Meanwhile this thread waits in a local event loop:
+// the windows keep painting and timers run, but no user input is delivered until the
+// print has ended. The document must have no parent: from here on the worker alone uses
+// it, and deletes it. Nothing else may touch the printer until this returns.
+PrintedDocument printInWorker(std::unique_ptr<QTextDocument> document, QPrinter &printer);

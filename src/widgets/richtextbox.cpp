@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -134,16 +135,17 @@ QString RichTextBox::plainTextCrlf() const
     return lines.join(LineEnd);
 }
 
-void RichTextBox::printAll(QPrinter *printer) const
+PrintedDocument RichTextBox::printAll(QPrinter *printer) const
 {
     if (!printer)
-        return;
+        return {};
     // A copy carries no selection, so the printer's page range cannot narrow it. Laid
     // out on the printer's page, it prints as it stands, without page numbers added by Qt.
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
+    // Made here, in the box's thread, with no parent, so that it can go to the worker.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
     const QSizeF pagePoints = printer->pageLayout().paintRectPoints().size();
     copy->setPageSize(pagePoints * logicalDpiX() / 72.0);
-    copy->print(printer);
+    return printInWorker(std::move(copy), *printer);
 }
 
 void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/richtextsink.h"
+#include "output/printhandover.h"
 
 #include <QPointer>
 #include <QTextEdit>
@@ -55,8 +56,10 @@ public:
     // The text with the program's CRLF line ends.
     QString plainTextCrlf() const;
 
-    // Prints the whole content (regardless of selection) on the printer.
-    void printAll(QPrinter *printer) const;
+    // Prints the whole content (regardless of selection) on the printer: a copy made
+    // here is laid out and painted in a worker thread while this thread waits, painting
+    // but taking no user input (printInWorker).
+    PrintedDocument printAll(QPrinter *printer) const;
 
     // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength.
     // Unless replaced, it tells the user so in a message box over the box's window once

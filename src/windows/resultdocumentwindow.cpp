@@ -24,7 +24,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
+
+#include <utility>
 
 namespace {
 
@@ -156,6 +159,20 @@ constexpr std::chrono::seconds PrintSystemPatience{3};
 
 void ResultDocumentWindow::printResultDocument()
 {
+    // The window takes no user input while it prints, but a button can still be pressed
+    // from outside (an accessibility client): one print at a time.
+    if (m_printing)
+        return;
+    {
+        const QScopedValueRollback printing(m_printing, true);
+        print();
+    }
+    if (const std::optional<int> result = std::exchange(m_closeAfterPrint, std::nullopt))
+        done(*result);
+}
+
+void ResultDocumentWindow::print()
+{
     m_rtb->setSelectionLength(0);
     const QString pdf = pdfPrintTarget();
     DefaultPrinter found;
@@ -192,13 +209,23 @@ void ResultDocumentWindow::printResultDocument()
                      .arg(target.printerName()));
         return;
     }
-    m_rtb->printAll(&printer);
+    const PrintedDocument printed = m_rtb->printAll(&printer);
     // A PDF file goes nowhere near the print system, whose last answer is not about it.
-    const QString refusal = printer.printerState() == QPrinter::Error
-                                ? tr("the print job could not be created")
-                                : (pdf.isEmpty() ? lastPrintJobRefusal() : QString());
+    const QString refusal = printed.failed ? tr("the print job could not be created")
+                                           : (pdf.isEmpty() ? printed.refusal : QString());
     if (!refusal.isEmpty())
         tellUser(tr("Your result was not printed on %1.\n\n%2").arg(target.printerName(), refusal));
+}
+
+void ResultDocumentWindow::done(int result)
+{
+    // Closing now would delete the window, and the document box it prints from, under
+    // the running print: the window closes when the print has ended.
+    if (m_printing) {
+        m_closeAfterPrint = result;
+        return;
+    }
+    QDialog::done(result);
 }
 
 void ResultDocumentWindow::tellUser(const QString &text)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 struct ProgramState;
 class RichTextBox;
 
@@ -18,6 +20,9 @@ public:
     ResultDocumentWindow(const ProgramState &state, const QString &personalityDescription,
                          QWidget *parent = nullptr);
 
+    // While a print runs, closing waits for its end.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -28,7 +33,11 @@ private:
     void guardClipboard();
     void saveResultDocument();
     void printResultDocument();
+    void print();
     void tellUser(const QString &text);
 
     RichTextBox *m_rtb = nullptr;
+    bool m_printing = false;
+    // How the window was asked to close while it printed, if it was.
+    std::optional<int> m_closeAfterPrint;
 };

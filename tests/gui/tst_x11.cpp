@@ -7,7 +7,9 @@
 // program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
 #include "app/program.h"
 #include "engine/programstate.h"
+#include "longtext.h"
 #include "modalcloser.h"
+#include "output/printhandover.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
 #include "widgets/richtextbox.h"
@@ -263,6 +265,35 @@ private Q_SLOTS:
         qInfo("longest busy stretch: %lld ms", longestGap);
         QVERIFY2(longestGap < 1000,
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
+    }
+
+    // A key typed while a long document prints (in a worker thread, to a PDF file) goes
+    // through the X server at once but reaches the box only after the print has ended.
+    void typingWaitsForTheEndOfAPrint()
+    {
+        openDocument();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const ScopedPdfPrintTarget target(folder.filePath(u"printed.pdf"_s));
+        appendLongText(*m_box, 2);
+        auto *print = m_window->findChild<QAbstractButton *>(u"cmdPrint"_s);
+        QVERIFY(print);
+        bool printing = false;
+        bool typed = false;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (printing && !typed)
+                typed = xdotool({u"key"_s, u"asciitilde"_s});
+        });
+        ticker.start(20);
+        printing = true;
+        print->click();
+        printing = false;
+        const bool arrivedWhilePrinting = m_box->toPlainText().contains(u'~');
+        QVERIFY2(typed, "the key was typed while the document printed");
+        QVERIFY(!arrivedWhilePrinting);
+        // Held back, not lost.
+        QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 20000);
     }
 
     void startAgainWhileTheSaveDialogIsOpen_data()

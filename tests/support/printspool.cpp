@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <utility>
+
 QStringList spooledJobs(const QString &jobsFolder)
 {
     return QDir(jobsFolder).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
@@ -15,12 +17,19 @@ QStringList spooledJobs(const QString &jobsFolder)
 QStringList printedWords(const QString &pdfText)
 {
     QStringList pages = pdfText.normalized(QString::NormalizationForm_KC).split(u'\f');
+    QString lastLine; // of the page before
     for (qsizetype page = 0; page < pages.size(); ++page) {
         QStringList lines = pages[page].split(u'\n');
         while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
             lines.removeLast();
         if (!lines.isEmpty() && lines.constLast().trimmed() == QString::number(page + 1))
             lines.removeLast();
+        // A line that the page break cuts is drawn whole at the top of the next page and,
+        // cut off to a sliver, at the foot of its own, where pdftotext reads it too.
+        const QString cutLine =
+            std::exchange(lastLine, lines.isEmpty() ? QString() : lines.constLast());
+        if (!lines.isEmpty() && !cutLine.isEmpty() && lines.constFirst() == cutLine)
+            lines.removeFirst();
         pages[page] = lines.join(u'\n');
     }
     return pages.join(u' ').simplified().split(u' ');

@@ -9,8 +9,8 @@
 // The private spooler's queue keeps every job as a PDF file "job-*.pdf" in its jobs folder.
 QStringList spooledJobs(const QString &jobsFolder);
 
-// The printed words without the page numbers that Qt puts at the foot of each page;
-// ligatures of the printed font ("ﬁ") as their letters.
+// The printed words without the page numbers that Qt puts at the foot of each page, and a
+// line cut by a page break once; ligatures of the printed font ("ﬁ") as their letters.
 QStringList printedWords(const QString &pdfText);
 
 // A PDF file's text as pdftotext reads it; a null text when pdftotext failed.

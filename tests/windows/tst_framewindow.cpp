@@ -6,8 +6,11 @@
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
 #include "engine/twips.h"
+#include "longtext.h"
 #include "modalcloser.h"
+#include "output/printhandover.h"
 #include "passes.h"
+#include "printspool.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
 #include "urlcatcher.h"
@@ -34,6 +37,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -103,6 +107,21 @@ QChar accessKey(const QString &caption)
     });
 }
 
+// Takes a command of the frame past an open dialog, the way an accessibility client can:
+// its button or menu entry by name, or (no name) the frame's close; then Start Again as
+// the program runs it, and what was closed for good goes.
+void commandPastDialog(Run &run, FrameWindow *frame, const QString &name)
+{
+    if (name.isEmpty())
+        frame->close();
+    else if (auto *button = frame->findChild<QAbstractButton *>(name))
+        button->click();
+    else
+        frame->findChild<QAction *>(name)->trigger();
+    run.program.startAgain();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Leaves the report scrolled to its end with the caret there, as after reading it.
 void scrollReportToEnd(RichTextBox *report)
 {
@@ -164,6 +183,8 @@ private Q_SLOTS:
     void endProgramRunsOnce();
     void commandsWaitWhileTheSaveDialogIsOpen_data();
     void commandsWaitWhileTheSaveDialogIsOpen();
+    void commandsWaitWhileTheDocumentPrints_data();
+    void commandsWaitWhileTheDocumentPrints();
     void modalWindowsBringReportToTop_data();
     void modalWindowsBringReportToTop();
     void switchingApplicationsKeepsReport();
@@ -629,14 +650,7 @@ void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
             ModalCloser onFileDialog([&](QWidget *fileDialog) {
                 realDialog = qobject_cast<QFileDialog *>(fileDialog);
                 QPointer<QWidget> open(fileDialog);
-                if (name.isEmpty())
-                    frame->close();
-                else if (auto *button = frame->findChild<QAbstractButton *>(name))
-                    button->click();
-                else
-                    frame->findChild<QAction *>(name)->trigger();
-                run.program.startAgain();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                commandPastDialog(run, frame, name);
                 dialogSurvived = open && document && frame && frame->isVisible();
                 if (open)
                     open->close();
@@ -658,6 +672,63 @@ void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
     // Once the dialog is closed the frame's commands work again.
     frame->findChild<QAbstractButton *>(QStringLiteral("cmdStart"))->click();
     QVERIFY(run.program.welcomeWindow());
+    run.program.endProgram();
+}
+
+void FrameTest::commandsWaitWhileTheDocumentPrints_data()
+{
+    commandsWaitWhileTheSaveDialogIsOpen_data();
+    QTest::newRow("the document window's close") << "document";
+}
+
+// While the document window prints a long document in a worker thread, nothing can close
+// it or the frame under the print: the print ends complete, and a close of the document
+// window asked meanwhile is carried out then.
+void FrameTest::commandsWaitWhileTheDocumentPrints()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(u"printed.pdf"_s);
+    const ScopedPdfPrintTarget target(pdf);
+    Run run;
+    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QVERIFY(frame);
+    QString text;
+    bool printing = false;
+    bool duringPrint = false;
+    bool windowsSurvived = false;
+    bool closedAfterPrint = false;
+    {
+        ModalCloser onDocument([&](QWidget *dialog) {
+            QPointer<QWidget> document(dialog);
+            text = appendLongText(*dialog->findChild<RichTextBox *>(QStringLiteral("RTB")), 1);
+            // Due at once: it runs while Print waits for the worker.
+            QTimer::singleShot(0, frame, [&] {
+                duringPrint = printing;
+                if (name == u"document")
+                    document->close();
+                else
+                    commandPastDialog(run, frame, name);
+                windowsSurvived = document && document->isVisible() && frame && frame->isVisible();
+            });
+            printing = true;
+            dialog->findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
+            printing = false;
+            closedAfterPrint = !document || !document->isVisible();
+            if (document)
+                document->close();
+        });
+        frame->findChild<QAbstractButton *>(QStringLiteral("cmdSave"))->click();
+    }
+    QVERIFY2(duringPrint, "the command came while the document printed");
+    QVERIFY2(windowsSurvived, "the document window and the frame stayed while it printed");
+    QCOMPARE(closedAfterPrint, name == u"document");
+    QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
+    QVERIFY(!run.program.hasEnded());
+    QVERIFY(run.quits.isEmpty());
+    QVERIFY(!run.program.welcomeWindow());
+    QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMDI"_s});
     run.program.endProgram();
 }
 

@@ -6,6 +6,7 @@
 #include "accessibilitycheck.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
+#include "longtext.h"
 #include "modalcloser.h"
 #include "output/printhandover.h"
 #include "output/resultfile.h"
@@ -143,6 +144,37 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Counts the paint events that reach one window and its children.
+class WindowPaints : public QObject
+{
+public:
+    explicit WindowPaints(const QWidget *window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            ++paints;
+        return false;
+    }
+
+private:
+    const QWidget *m_window;
+};
+
+// Whether a PDF file is complete: its writer ends it with the "%%EOF" marker.
+bool pdfComplete(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+}
+
 } // namespace
 
 class TestResultDocumentWindow : public QObject
@@ -173,6 +205,7 @@ private Q_SLOTS:
     void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
     void printToAPdfFileAsksNoPrintSystem();
+    void longPrintKeepsPaintingAndPrintsOnce();
     void opensAtTheTopWithTheFocusInTheDocument();
     void keysGoRoundTheWindow_data();
     void keysGoRoundTheWindow();
@@ -715,6 +748,51 @@ void TestResultDocumentWindow::printToAPdfFileAsksNoPrintSystem()
     const QString printed = pdfText(pdf);
     QVERIFY2(!printed.isEmpty(), "pdftotext found no text in the printed file");
     QCOMPARE(printedWords(printed), box->toPlainText().simplified().split(u' '));
+}
+
+// A long document prints in a worker thread: meanwhile the window goes on with its timers
+// and painting, and Print pressed again (past the user input, which waits, as an
+// accessibility client can) starts no second print. (tst_x11 shows that typed keys wait.)
+void TestResultDocumentWindow::longPrintKeepsPaintingAndPrintsOnce()
+{
+    const QString pdf = m_dir->filePath(u"printed.pdf"_s);
+    const ScopedPdfPrintTarget target(pdf);
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QString text = appendLongText(*child<RichTextBox>("RTB"), 2);
+    auto *print = child<QPushButton>("cmdPrint");
+
+    bool printing = false;
+    int ticks = 0;
+    int paintsWhilePrinting = 0;
+    bool secondPrintReturnedAtOnce = false;
+    WindowPaints watch(m_window.get());
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (!printing)
+            return;
+        if (++ticks == 1) {
+            print->click();
+            // A second print would have written the whole file before returning.
+            secondPrintReturnedAtOnce = !pdfComplete(pdf);
+        }
+        m_window->update();
+        paintsWhilePrinting = watch.paints;
+    });
+    ticker.start(20);
+    const int paintsBefore = watch.paints;
+    {
+        const MessageBox::ScriptedAnswers messages;
+        printing = true;
+        QTest::mouseClick(print, Qt::LeftButton);
+        printing = false;
+        QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u", ")));
+    }
+    QVERIFY2(ticks >= 5, qPrintable(u"%1 timer ticks while it printed"_s.arg(ticks)));
+    QVERIFY2(paintsWhilePrinting > paintsBefore, "the window painted while it printed");
+    QVERIFY(secondPrintReturnedAtOnce);
+    QVERIFY(pdfComplete(pdf));
+    QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
 }
 
 // The reader starts at "Personality Type:" with the caret there, not on a link.
