@@ -15,7 +15,7 @@
 # With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
 # same from run to run on a busy machine: each start-up up to its first drawing, and
 # each action of the first test.
-# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth: its 8 MiB line takes minutes to print)
+# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth: its 8 MiB line takes minutes to print; 0 leaves the growth out)
 #        bench/run.sh --callgrind
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -266,6 +266,8 @@ awk '$1 <= 1 { name = $2; if (!(name in n)) order[++names] = name
 # freeze of the window, in the processor time of its thread. The
 # processor time: each step keeps one processor busy from start to end, so on a quiet
 # machine it is the time on the clock, and a shared machine changes it far less.
+# With 0 growth runs (bench/run.sh 15 0) the third table is left out.
+if [ "$growth_runs" -gt 0 ]; then
 echo
 echo "3. Cost growth with text in the document box, medians of $growth_runs runs: processor ms (peak MiB above the start of the step)"
 printf '%-24s %16s %16s %16s %16s %8s %8s %8s %s\n' "" "1 MiB" "2 MiB" "4 MiB" "8 MiB" "time/MiB" "mem/MiB" "freeze" "(worst per-MiB ratio to 1 MiB; goal <= 1.5; longest freeze at 1 MiB, goal <= 100 ms)"
@@ -290,6 +292,7 @@ awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key
       if (key ~ / insert$/) verdict = "(setting up)"
       printf "%s %8.2f %8s %8.1f %s\n", line, worstTime, (p1 > 0.5 ? sprintf("%.2f", worstMemory) : "-"), first, verdict } }' \
   "$scratch/growth"
+fi
 
 echo
 echo "Load average of the machine: $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after (processors: $(nproc))"
