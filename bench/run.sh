@@ -92,10 +92,17 @@ done
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
+# Each run is stopped at its first drawing and leaves its single-instance lock behind; a
+# user's copy that ended removes it. Every start is measured as after such an end.
+clear_lock() {
+  rm -f "$XDG_RUNTIME_DIR/rodezizoviz.lock"
+}
+
 # One line per run: "<mapped ms> <drawn ms> <processor ms> <peak KiB> <width> <height>".
 start() {
   local name=$1
   shift
+  clear_lock
   "$watch" "$@" >>"$scratch/$name" || { echo "start-up run of $name failed" >&2; exit 1; }
 }
 
@@ -126,6 +133,7 @@ if $callgrind; then
   count() {
     local name=$1
     shift
+    clear_lock
     "$watch" --terminate valgrind --tool=callgrind --callgrind-out-file="$scratch/cg.$name" \
       "$@" >/dev/null 2>&1 || { echo "callgrind run of $name failed" >&2; exit 1; }
     awk '/^summary:/ { printf "%.1f", $2 / 1e6 }' "$scratch/cg.$name"
