@@ -14,7 +14,6 @@
 #include <atomic>
 #include <memory>
 #include <thread>
-#include <utility>
 
 namespace {
 
@@ -49,13 +48,8 @@ QString pdfPrintTarget()
 }
 
 ScopedPdfPrintTarget::ScopedPdfPrintTarget(const QString &pdfFile)
-    : m_previous(std::exchange(currentPdfTarget(), pdfFile))
+    : m_replaced(currentPdfTarget(), pdfFile)
 {
-}
-
-ScopedPdfPrintTarget::~ScopedPdfPrintTarget()
-{
-    currentPdfTarget() = std::move(m_previous);
 }
 
 QString lastPrintJobRefusal()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPrinterInfo>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <chrono>
@@ -26,13 +27,9 @@ class ScopedPdfPrintTarget
 {
 public:
     explicit ScopedPdfPrintTarget(const QString &pdfFile);
-    ~ScopedPdfPrintTarget();
-
-    ScopedPdfPrintTarget(const ScopedPdfPrintTarget &) = delete;
-    ScopedPdfPrintTarget &operator=(const ScopedPdfPrintTarget &) = delete;
 
 private:
-    QString m_previous;
+    QScopedValueRollback<QString> m_replaced;
 };
 
 // What the print system says of the default printer.

@@ -68,11 +68,6 @@ QString chooseResultFile(QWidget *parent)
 }
 
 ScopedSaveFileChooser::ScopedSaveFileChooser(SaveFileChooser chooser)
-    : m_previous(std::exchange(currentChooser(), std::move(chooser)))
+    : m_replaced(currentChooser(), std::move(chooser))
 {
-}
-
-ScopedSaveFileChooser::~ScopedSaveFileChooser()
-{
-    currentChooser() = std::move(m_previous);
 }

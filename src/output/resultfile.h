@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <functional>
@@ -30,11 +31,7 @@ class ScopedSaveFileChooser
 {
 public:
     explicit ScopedSaveFileChooser(SaveFileChooser chooser);
-    ~ScopedSaveFileChooser();
-
-    ScopedSaveFileChooser(const ScopedSaveFileChooser &) = delete;
-    ScopedSaveFileChooser &operator=(const ScopedSaveFileChooser &) = delete;
 
 private:
-    SaveFileChooser m_previous;
+    QScopedValueRollback<SaveFileChooser> m_replaced;
 };

@@ -48,12 +48,7 @@ QMessageBox::StandardButton warning(QWidget *parent, const QString &text)
                {QMessageBox::Warning, programName(), text, QMessageBox::Ok, QMessageBox::NoButton});
 }
 
-ScriptedAnswers::ScriptedAnswers() : m_previous(std::exchange(script, this)) {}
-
-ScriptedAnswers::~ScriptedAnswers()
-{
-    script = m_previous;
-}
+ScriptedAnswers::ScriptedAnswers() : m_installed(script, this) {}
 
 void ScriptedAnswers::setNextAnswer(QMessageBox::StandardButton answer)
 {

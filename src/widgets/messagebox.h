@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QString>
 
 class QWidget;
@@ -37,10 +38,6 @@ class ScriptedAnswers
 {
 public:
     ScriptedAnswers();
-    ~ScriptedAnswers();
-
-    ScriptedAnswers(const ScriptedAnswers &) = delete;
-    ScriptedAnswers &operator=(const ScriptedAnswers &) = delete;
 
     void setNextAnswer(QMessageBox::StandardButton answer);
 
@@ -53,7 +50,7 @@ public:
     QMessageBox::StandardButton answer(const Asked &message);
 
 private:
-    ScriptedAnswers *m_previous;
+    QScopedValueRollback<ScriptedAnswers *> m_installed;
     QList<QMessageBox::StandardButton> m_answers;
     QList<Asked> m_asked;
 };
