@@ -210,9 +210,9 @@ void ResultDocumentWindow::print()
         return;
     }
     const PrintedDocument printed = m_rtb->printAll(&printer);
-    // A PDF file goes nowhere near the print system, whose last answer is not about it.
-    const QString refusal = printed.failed ? tr("the print job could not be created")
-                                           : (pdf.isEmpty() ? printed.refusal : QString());
+    // Printed to a PDF file, the print thread asked the print system nothing: no refusal.
+    const QString refusal =
+        printed.failed ? tr("the print job could not be created") : printed.refusal;
     if (!refusal.isEmpty())
         tellUser(tr("Your result was not printed on %1.\n\n%2").arg(target.printerName(), refusal));
 }
