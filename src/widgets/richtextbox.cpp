@@ -4,6 +4,7 @@
 #include "widgets/richtextbox.h"
 
 #include "output/filesave.h"
+#include "output/printhandover.h"
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
 #include "widgets/messagebox.h"

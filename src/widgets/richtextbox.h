@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/richtextsink.h"
-#include "output/printhandover.h"
 
 #include <QPointer>
 #include <QTextEdit>
@@ -15,6 +14,7 @@
 class LinkHook;
 class QMimeData;
 class QPrinter;
+struct PrintedDocument;
 
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
 // selection control, save as RTF and printing. Read-only boxes still scroll,

@@ -6,6 +6,7 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "modalcloser.h"
+#include "output/printhandover.h"
 #include "reporttext.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
