@@ -5,6 +5,7 @@
 // another program, very large), key and mouse input that goes through the X server
 // (xdotool's XTest), the real save dialog under a window manager, and the memory the
 // program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
+#include "accessibilitycheck.h"
 #include "app/program.h"
 #include "engine/programstate.h"
 #include "longtext.h"
@@ -20,8 +21,6 @@
 #include "windows/welcomewindow.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -328,16 +327,10 @@ private Q_SLOTS:
                     QPointer<QWidget> open(fileDialog);
                     realDialog = qobject_cast<QFileDialog *>(fileDialog) &&
                                  QTest::qWaitForWindowExposed(fileDialog);
-                    if (accessible) {
-                        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(start);
-                        QVERIFY(face && face->actionInterface());
-                        face->actionInterface()->doAction(
-                            QAccessibleActionInterface::pressAction());
-                        // An animated click: the button lets go, and clicks, a moment later.
-                        QTRY_VERIFY(!start->isDown());
-                    } else {
+                    if (accessible)
+                        QVERIFY(pressAccessibly(start));
+                    else
                         start->click();
-                    }
                     // Whatever the press set going has run once the posted events have.
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

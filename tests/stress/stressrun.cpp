@@ -3,6 +3,7 @@
 
 #include "stressrun.h"
 
+#include "accessibilitycheck.h"
 #include "modalcloser.h"
 #include "selectionowner.h"
 #include "windowcheck.h"
@@ -18,8 +19,6 @@
 #include "windows/welcomewindow.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -44,6 +43,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -570,17 +571,8 @@ void StressRun::actOnSaveDialog(QFileDialog *dialog)
         return;
     }
     const auto press = [this, frame](const QString &name) {
-        auto *button = frame->findChild<QAbstractButton *>(name);
-        QAccessibleInterface *face =
-            button ? QAccessible::queryAccessibleInterface(button) : nullptr;
-        if (!face || !face->actionInterface()) {
-            fail(u"no accessible press for "_s + name);
-            return;
-        }
-        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The press is an animated click: the button lets go, and clicks, a moment later.
-        if (!QTest::qWaitFor([button] { return !button->isDown(); }, 5000))
-            fail(u"the accessible press of "_s + name + u" never let go"_s);
+        if (!pressAccessibly(frame->findChild<QAbstractButton *>(name)))
+            fail(u"no accessible press of "_s + name + u" that lets go"_s);
     };
     const auto trigger = [this, frame](const QString &name) {
         auto *entry = frame->findChild<QAction *>(name);
@@ -845,11 +837,11 @@ void StressRun::pasteInBox(RichTextBox *box)
     const bool x11 = QGuiApplication::platformName() == u"xcb";
     const int source = pick(x11 ? 7 : 6);
     // Lives until the paste is over; killed then.
-    SelectionOwner owner;
+    std::optional<SelectionOwner> owner;
     if (source == 6) {
         note(u"paste from a clipboard owner that never answers in "_s + where);
         tally(u"pastes from an owner that never answers"_s);
-        if (!owner.start(u"never handed over"_s) || !owner.hang()) {
+        if (!owner.emplace().start(u"never handed over"_s) || !owner->hang()) {
             fail(u"no other program could take the clipboard"_s);
             return;
         }

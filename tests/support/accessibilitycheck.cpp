@@ -7,6 +7,7 @@
 
 #include "urlcatcher.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
@@ -35,6 +36,15 @@ bool verifyReadAsLink(QWidget *link, const QString &caption, const QString &page
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
     });
+}
+
+bool pressAccessibly(QAbstractButton *button)
+{
+    QAccessibleInterface *face = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+    if (!face || !face->actionInterface())
+        return false;
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return QTest::qWaitFor([button] { return !button->isDown(); });
 }
 
 QAccessibleInterface *accessibleMenuEntry(QMenu *menu, QAction *entry)

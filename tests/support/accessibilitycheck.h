@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QAccessibleInterface;
 class QAction;
 class QMenu;
@@ -17,6 +18,11 @@ class QWidget;
 // name, and a press action that opens the page with the given key. Fails the running test and
 // returns false.
 [[nodiscard]] bool verifyReadAsLink(QWidget *link, const QString &caption, const QString &pageKey);
+
+// Presses the button as a screen reader does, through its accessible press action, and
+// waits for the click that starts (an animated click: the button lets go a moment later).
+// False when the button has no press action or never let go.
+[[nodiscard]] bool pressAccessibly(QAbstractButton *button);
 
 // The entry of the menu as assistive technology reads it (null when there is none).
 QAccessibleInterface *accessibleMenuEntry(QMenu *menu, QAction *entry);
