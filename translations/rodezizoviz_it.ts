@@ -105,7 +105,7 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Personalizza questo software con il tuo marchio. Aumenta la fedeltà dei visitatori e il traffico del tuo sito. Inserisci qui nome &amp;&amp; link del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più sul co-branding.</translation>
+        <translation>Personalizza questo software con il tuo marchio. Aumenta la fedeltà dei visitatori e il traffico del tuo sito. Inserisci qui nome &amp;&amp; indirizzo del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più sulla personalizzazione con il tuo marchio.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
