@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo software completamente personalizzato con il marchio del tuo sito.</translation>
+        <translation>Lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo software con il marchio del tuo sito.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Fai clic qui per maggiori dettagli.</translation>
+        <translation>Fai clic qui per i dettagli.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Personalizza questo software con il tuo marchio. Aumenta la fedeltà dei visitatori e il traffico del tuo sito. Inserisci qui nome &amp;&amp; indirizzo del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più sulla personalizzazione con il tuo marchio.</translation>
+        <translation>Personalizza questo software con il tuo marchio. Più fedeltà e traffico per il tuo sito. Qui nome &amp;&amp; indirizzo del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo software completamente personalizzato con il marchio del tuo sito. Fai clic qui per maggiori dettagli.</translation>
+        <translation>Lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo software con il marchio del tuo sito. Fai clic qui per i dettagli.</translation>
     </message>
 </context>
 <context>
