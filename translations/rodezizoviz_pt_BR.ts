@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidade de negócio em casa. Monte sua própria empresa na internet e ganhe dinheiro online. Tenha este software totalmente personalizado com a marca do seu site.</translation>
+        <translation>Trabalhe em casa: monte sua empresa na internet e ganhe dinheiro online. Tenha este software com a marca do seu site.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Clique aqui para mais detalhes.</translation>
+        <translation>Clique aqui e saiba mais.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Personalize este software com a sua marca. Aumente a fidelidade dos visitantes e o tráfego do seu site. Coloque aqui o nome &amp;&amp; o endereço do seu site. Detalhes em “Ajuda”. Clique aqui para saber mais sobre como usar a sua marca no software.</translation>
+        <translation>Personalize este software com a sua marca. Mais fidelidade e tráfego para o seu site. Coloque aqui o nome &amp;&amp; o endereço do seu site. Detalhes em “Ajuda”. Clique aqui e saiba mais.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidade de negócio em casa. Monte sua própria empresa na internet e ganhe dinheiro online. Tenha este software totalmente personalizado com a marca do seu site. Clique aqui para mais detalhes.</translation>
+        <translation>Trabalhe em casa: monte sua empresa na internet e ganhe dinheiro online. Tenha este software com a marca do seu site. Clique aqui e saiba mais.</translation>
     </message>
 </context>
 <context>
