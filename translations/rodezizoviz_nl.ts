@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Ondernemen vanuit huis. Start je eigen internetbedrijf en verdien online geld. Vraag deze software aan, volledig in de huisstijl van je website.</translation>
+        <translation>Ondernemen vanuit huis: start je eigen internetbedrijf en verdien online geld. Deze software in de huisstijl van je website.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Klik hier voor meer informatie.</translation>
+        <translation>Klik hier voor meer info.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>&amp;Opnieuw beginnen</translation>
+        <translation>&amp;Nieuwe test</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Zet deze software in de huisstijl van je site. Meer trouwe bezoekers en meer verkeer naar je site. Hier de naam &amp;&amp; link van je site. Zie “Help” voor details. Klik hier voor meer over software in je eigen huisstijl.</translation>
+        <translation>Zet deze software in de huisstijl van je site. Meer trouwe bezoekers en verkeer. Hier de naam &amp;&amp; link van je site. Zie “Help” voor details. Klik hier voor meer info.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Ondernemen vanuit huis. Start je eigen internetbedrijf en verdien online geld. Vraag deze software aan, volledig in de huisstijl van je website. Klik hier voor meer informatie.</translation>
+        <translation>Ondernemen vanuit huis: start je eigen internetbedrijf en verdien online geld. Deze software in de huisstijl van je website. Klik hier voor meer info.</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation>&amp;Volgende &gt;&gt;</translation>
+        <translation>&amp;Verder &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Volgende</translation>
+        <translation>&amp;Verder</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Volgende</translation>
+        <translation>Verder</translation>
     </message>
 </context>
 <context>
