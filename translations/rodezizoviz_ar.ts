@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>البدء من &amp;جديد</translation>
+        <translation>&amp;البدء من جديد</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;تبرّع</translation>
+        <translation>تبرّ&amp;ع</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -67,18 +67,18 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
 </context>
 <context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>ال&amp;مساعدة عبر الإنترنت</translation>
+        <translation>المساعد&amp;ة عبر الإنترنت</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -86,19 +86,19 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>البحث عن &amp;تحديثات</translation>
+        <translation>&amp;البحث عن تحديثات</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;تبرّع</translation>
+        <translation>تبرّ&amp;ع</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation>ال&amp;ربح عبر الإنترنت</translation>
+        <translation>الربح عبر الإنترن&amp;ت</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;حول البرنامج</translation>
+        <translation>حو&amp;ل البرنامج</translation>
     </message>
 </context>
 <context>
@@ -358,11 +358,11 @@
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation>&lt;&lt; السا&amp;بق</translation>
+        <translation>&lt;&lt; &amp;رجوع</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation>التا&amp;لي &gt;&gt;</translation>
+        <translation>&amp;التالي &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -370,19 +370,19 @@
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>التا&amp;لي</translation>
+        <translation>&amp;التالي</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>السا&amp;بق</translation>
+        <translation>&amp;رجوع</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>ال&amp;مساعدة عبر الإنترنت</translation>
+        <translation>المساعد&amp;ة عبر الإنترنت</translation>
     </message>
     <message>
         <source>&amp;Visit us Online</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>البحث عن &amp;تحديثات</translation>
+        <translation>&amp;البحث عن تحديثات</translation>
     </message>
     <message>
         <source>Question No. %1 of 54</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>السابق</translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Next</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Click Here To Visit </source>
-        <translation>انقر هنا لزيارة </translation>
+        <translation>زُر </translation>
     </message>
     <message>
         <source> Now</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Click here to visit </source>
-        <translation>Kliknij tutaj, aby odwiedzić </translation>
+        <translation>Odwiedź witrynę </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Kliknij tutaj, aby dowiedzieć się więcej.</translation>
+        <translation>Kliknij, aby poznać szczegóły.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>Zacznij od &amp;nowa</translation>
+        <translation>&amp;Nowy test</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Oznacz ten program marką swojej witryny. Zwiększ lojalność użytkowników i ruch w witrynie. Tu umieść nazwę &amp;&amp; link swojej witryny. Szczegóły w menu „Pomoc”. Kliknij tutaj, aby dowiedzieć się więcej o oznaczaniu programu własną marką.</translation>
+        <translation>Oznacz ten program marką swojej witryny. Więcej stałych gości i ruchu. Tu nazwa &amp;&amp; link twojej witryny. Szczegóły w menu „Pomoc”. Kliknij tutaj, by dowiedzieć się więcej.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij tutaj, aby dowiedzieć się więcej.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij, aby poznać szczegóły.</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     <name>QuestionWizard</name>
     <message>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit </source>
-        <translation>Najpopularniejsze forum dyskusyjne o Orvane w sieci. Najlepsze źródło wiedzy o wszystkim, co dotyczy Orvane. Odwiedź </translation>
+        <translation>Najpopularniejsze forum o Orvane w sieci. Najlepsze źródło wiedzy o Orvane. Odwiedź </translation>
     </message>
     <message>
         <source> Now</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Click Here To Visit </source>
-        <translation>Kliknij tutaj i odwiedź </translation>
+        <translation>Odwiedź </translation>
     </message>
     <message>
         <source> Now</source>
@@ -650,11 +650,11 @@
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation>Może być dostępna aktualizacja tego programu.</translation>
+        <translation>Być może jest dostępna aktualizacja tego programu.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation>Czy chcesz sprawdzić, czy jest dostępna aktualizacja?</translation>
+        <translation>Czy chcesz poszukać aktualizacji?</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit </source>
-        <translation>Najpopularniejsze forum dyskusyjne o Orvane w sieci. Najlepsze źródło wiedzy o wszystkim, co dotyczy Orvane. Odwiedź </translation>
+        <translation>Najpopularniejsze forum o Orvane w sieci. Najlepsze źródło wiedzy o Orvane. Odwiedź </translation>
     </message>
     <message>
         <source> Now</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Click here to visit </source>
-        <translation>Нажмите здесь, чтобы перейти на </translation>
+        <translation>Посетите наш сайт </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Нажмите здесь, чтобы узнать больше.</translation>
+        <translation>Нажмите, чтобы узнать больше.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>&amp;Начать заново</translation>
+        <translation>&amp;Новый тест</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>&amp;Справка в интернете</translation>
+        <translation>Онлайн-&amp;справка</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Выпустите эту программу под брендом своего сайта. Повысьте лояльность посетителей и посещаемость сайта. Здесь может быть название &amp;&amp; ссылка на ваш сайт. Подробности — в меню «Справка». Нажмите здесь, чтобы узнать больше о совместном брендинге.</translation>
+        <translation>Выпустите программу под своим брендом. Больше постоянных посетителей. Здесь — название &amp;&amp; ссылка вашего сайта. См. меню «Справка». Нажмите, чтобы узнать больше.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Бизнес на дому. Откройте собственный интернет-бизнес и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите здесь, чтобы узнать больше.</translation>
+        <translation>Бизнес на дому. Откройте собственный интернет-бизнес и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите, чтобы узнать больше.</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     <name>QuestionWizard</name>
     <message>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit </source>
-        <translation>Самый популярный онлайн-форум об Orvane. Лучший источник информации обо всём, что связано с Orvane. Посетите </translation>
+        <translation>Самый популярный онлайн-форум об Orvane. Лучший ресурс по Orvane. Посетите </translation>
     </message>
     <message>
         <source> Now</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>&amp;Справка в интернете</translation>
+        <translation>Онлайн-&amp;справка</translation>
     </message>
     <message>
         <source>&amp;Visit us Online</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Click Here To Visit </source>
-        <translation>Нажмите здесь и загляните на </translation>
+        <translation>Посетите </translation>
     </message>
     <message>
         <source> Now</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit </source>
-        <translation>Самый популярный онлайн-форум об Orvane. Лучший источник информации обо всём, что связано с Orvane. Посетите </translation>
+        <translation>Самый популярный онлайн-форум об Orvane. Лучший ресурс по Orvane. Посетите </translation>
     </message>
     <message>
         <source> Now</source>
