@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>&amp;البدء من جديد</translation>
+        <translation>البد&amp;ء من جديد</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>&amp;البحث عن تحديثات</translation>
+        <translation>التحقق من &amp;وجود تحديثات</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;البحث عن تحديثات</translation>
+        <translation>التحقق من &amp;وجود تحديثات</translation>
     </message>
     <message>
         <source>Question No. %1 of 54</source>

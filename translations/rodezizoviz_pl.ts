@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded to interaktywne i ciekawe narzędzie, które pozwala ocenić twoją osobowość i przeanalizować twoją naturę. To przede wszystkim narzędzie diagnostyczne, które bada emocjonalne i ekspresyjne nastawienie do życia i pomaga lepiej zrozumieć siebie i innych. Przedstawia 9 różnych typów osobowości i pokazuje, jak zmieniają się one w sytuacjach stresu i pomyślności.</translation>
+        <translation>RO Dezizoviz Izuvaded to interaktywne i ciekawe narzędzie do oceny osobowości i analizy twojej natury. Przede wszystkim pomaga rozpoznać twoje emocjonalne nastawienie do życia, by lepiej zrozumieć siebie i innych. Przedstawia 9 typów osobowości i pokazuje, jak zmieniają się one w stresie i w dobrych chwilach.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Kliknij, aby poznać szczegóły.</translation>
+        <translation>Kliknij po szczegóły.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij, aby poznać szczegóły.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij po szczegóły.</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded — интерактивный и увлекательный инструмент, который поможет оценить вашу личность и разобраться в вашем характере. Прежде всего это инструмент диагностики эмоционального и экспрессивного отношения к жизни: он помогает лучше понять себя и других. Он описывает 9 различных типов личности и показывает, как эти типы меняются в стрессовых и благоприятных ситуациях.</translation>
+        <translation>RO Dezizoviz Izuvaded — интерактивный и увлекательный инструмент для оценки личности и анализа характера. Прежде всего он помогает разобраться в вашем эмоциональном отношении к жизни и лучше понимать себя и других. Он описывает 9 типов личности и показывает, как они меняются в трудные и в благополучные времена.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Бизнес на дому. Откройте собственный интернет-бизнес и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта.</translation>
+        <translation>Бизнес на дому: свой интернет-бизнес и заработок онлайн. Эта программа под брендом вашего сайта.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Нажмите, чтобы узнать больше.</translation>
+        <translation>Подробнее здесь.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Бизнес на дому. Откройте собственный интернет-бизнес и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите, чтобы узнать больше.</translation>
+        <translation>Бизнес на дому: свой интернет-бизнес и заработок онлайн. Эта программа под брендом вашего сайта. Подробнее здесь.</translation>
     </message>
 </context>
 <context>
