@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
-        <translation>W pogoni za wszechwiedzą i poznaniem osoba typu 5 skupia uwagę na obserwowaniu, ukrywaniu się i powściągliwości. Szukasz prawdziwego spełnienia i duchowości. Możesz mieć skłonność do samotności, ale masz w sobie dość niezależności. Czasem możesz czuć się niezręcznie w towarzystwie. Łatwo temu zaradzić, podtrzymując więzi z innymi. Masz bystry umysł i potrzebujesz prywatności. Cenisz niezależność i potrafisz się zmotywować bez pomocy innych. Masz skrytą naturę i trzymasz się na uboczu.</translation>
+        <translation>W pogoni za wszechwiedzą i poznaniem osoba typu 5 skupia uwagę na obserwowaniu, ukrywaniu się i powściągliwości. Szukasz prawdziwego spełnienia i duchowości. Możesz mieć skłonność do samotności, ale masz w sobie dość samodzielności. Czasem możesz czuć się niezręcznie w towarzystwie. Łatwo temu zaradzić, podtrzymując więzi z innymi. Masz bystry umysł i potrzebujesz prywatności. Cenisz niezależność i potrafisz się zmotywować bez pomocy innych. Masz skrytą naturę i trzymasz się na uboczu.</translation>
     </message>
     <message>
         <source>You are very loyal and may react strongly to betrayal. You suffer from phobias and are generally very cautious, fearful and insecure. You suffer from fear and anxiety. You are not trustful of people unless they have proven themselves. You tend to stay away from things that cause pain and sorrow. You are self-contradictory at times but other wise responsible. You have a suspicious and anxious nature.</source>
@@ -639,11 +639,11 @@
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
-        <translation>Jak sama nazwa wskazuje, lubisz budować dobre relacje ze wszystkimi. Choć osoby typu 9 kochają pokój, i ty możesz w życiu napotykać konflikty, spory i komplikacje. Łatwo się dostosowujesz, masz dużo cierpliwości i umiesz słuchać. Musisz nauczyć się wyrażać własne uczucia i nie pozwalać, by inni zawsze decydowali za ciebie. Za wszelką cenę starasz się unikać kłótni i konfrontacji. Masz łagodne usposobienie i dobrze się z tobą przebywa.</translation>
+        <translation>Jak sama nazwa wskazuje, lubisz budować dobre relacje ze wszystkimi. Choć osoby typu 9 kochają pokój, również ty możesz w życiu napotykać konflikty, spory i komplikacje. Łatwo się dostosowujesz, masz dużo cierpliwości i umiesz słuchać. Musisz nauczyć się wyrażać własne uczucia i nie pozwalać, by inni zawsze decydowali za ciebie. Za wszelką cenę starasz się unikać kłótni i konfrontacji. Masz łagodne usposobienie i dobrze się z tobą przebywa.</translation>
     </message>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
-        <translation>OSOBOWOŚĆ SKRZYDŁA to typ osobowości leżący po jednej lub drugiej stronie wyznaczonego typu, który silnie wpływa na osobowość człowieka.</translation>
+        <translation>OSOBOWOŚĆ SKRZYDŁA to sąsiadujący z wyznaczonym typem (z jednej lub z drugiej strony) typ osobowości, który silnie wpływa na osobowość człowieka.</translation>
     </message>
 </context>
 <context>
