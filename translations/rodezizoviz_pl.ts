@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Pomysł na biznes w domu. Załóż własny biznes internetowy i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij po szczegóły.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij po szczegóły.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Are you ready to take risks?</source>
-        <translation>Czy nie boisz się podejmować ryzyka?</translation>
+        <translation>Czy chętnie podejmujesz ryzyko?</translation>
     </message>
     <message>
         <source>Do you have faith in your abilities?</source>
