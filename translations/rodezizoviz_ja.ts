@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>在宅ビジネスのチャンス。インターネットで自分のビジネスを始めて、オンラインで収入を得ましょう。このソフトウェアを、あなたのウェブサイト専用のブランド版として入手できます。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業して、オンラインで収入を得ましょう。このソフトウェアを、あなたのサイト専用のブランド版として入手できます。</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>詳しくはこちらをクリックしてください。</translation>
+        <translation>詳しくはこちら</translation>
     </message>
     <message>
         <source>OK</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>在宅ビジネスのチャンス。インターネットで自分のビジネスを始めて、オンラインで収入を得ましょう。このソフトウェアを、あなたのウェブサイト専用のブランド版として入手できます。詳しくはこちらをクリックしてください。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業して、オンラインで収入を得ましょう。このソフトウェアを、あなたのサイト専用のブランド版として入手できます。詳しくはこちらをクリックしてください。</translation>
     </message>
 </context>
 <context>
