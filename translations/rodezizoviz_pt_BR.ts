@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded é uma ferramenta interativa e interessante para avaliar sua personalidade e analisar sua natureza. É principalmente uma ferramenta de diagnóstico da forma emocional e expressiva de encarar a vida, que ajuda a entender melhor a si mesmo e os outros. Ela apresenta os 9 tipos de personalidade e mostra como esses tipos se movem em situações de estresse e de crescimento.</translation>
+        <translation>RO Dezizoviz Izuvaded é uma ferramenta interativa e interessante para avaliar sua personalidade e analisar sua natureza. É principalmente uma ferramenta de diagnóstico da forma emocional e expressiva de encarar a vida, que ajuda a entender melhor a si mesmo e aos outros. Ela apresenta os 9 tipos de personalidade e mostra como esses tipos se movem em situações de estresse e de crescimento.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
