@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Бизнес на дому: свой интернет-бизнес и заработок онлайн. Эта программа под брендом вашего сайта.</translation>
+        <translation>Бизнес на дому: своё дело в интернете и заработок онлайн. Эта программа под брендом вашего сайта.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Бизнес на дому: свой интернет-бизнес и заработок онлайн. Эта программа под брендом вашего сайта. Подробнее здесь.</translation>
+        <translation>Бизнес на дому: своё дело в интернете и заработок онлайн. Эта программа под брендом вашего сайта. Подробнее здесь.</translation>
     </message>
 </context>
 <context>
