@@ -304,6 +304,12 @@ private Q_SLOTS:
                 {u"mousemove"_s, QString::number(at.x()), QString::number(at.y())}));
         }
         QVERIFY(xdotool(input));
+        if (onPrint) {
+            // A click leaves the focus on Print: a click in the document takes it back.
+            const QPoint inBox = m_box->viewport()->mapToGlobal(m_box->viewport()->rect().center());
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(inBox.x()),
+                             QString::number(inBox.y()), u"click"_s, u"1"_s}));
+        }
         QVERIFY(xdotool({u"key"_s, u"asciitilde"_s}));
         QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 5000);
         QVERIFY2(m_window->isPrinting(), "the key arrived while the document printed");

@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -573,21 +574,26 @@ void StressRun::printDocument(QWidget *document)
         [this, print, window] {
             // Gone again: the next print finds no spooler.
             m_stoppedSpooler.stop();
-            const QStringList messages = m_messages.mid(print.messagesBefore);
+            // Other actions go on while it prints: only the print's own messages count.
+            const QStringList messages =
+                m_messages.mid(print.messagesBefore)
+                    .filter(QRegularExpression(u"^Your result was not printed"_s));
             const QString expected =
                 print.silentSpooler
                     ? u"Your result was not printed: the print system does not answer"_s
                     : u"Your result was not printed: the print system of this computer is not "
                       u"running"_s;
+            // Closed while it printed, the print was cancelled and says nothing; closed
+            // while its message was up, the message was shown all the same.
             const bool closed = !window->isVisible();
-            if (closed ? !messages.isEmpty()
-                       : messages.size() != 1 || !messages.constFirst().startsWith(expected))
+            if (messages.size() > 1 || (!closed && messages.isEmpty()) ||
+                (!messages.isEmpty() && !messages.constFirst().startsWith(expected)))
                 fail(u"printing %1 showed: %2"_s.arg(print.silentSpooler
                                                          ? u"to a spooler that never answers"_s
                                                          : u"with no spooler"_s,
                                                      messages.join(u" | ")));
             else
-                tally(closed ? u"prints cancelled"_s : u"prints refused"_s);
+                tally(messages.isEmpty() ? u"prints cancelled"_s : u"prints refused"_s);
         },
         Qt::SingleShotConnection);
     clickNamed(document, u"cmdPrint"_s);
