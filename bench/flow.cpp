@@ -46,11 +46,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>

@@ -75,8 +75,8 @@ CupsHandOver::~CupsHandOver()
     if (m_http)
         httpClose(m_http);
     // Never CUPS's own callback (the terminal) for whatever this thread asks later.
-    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *, void *)
-                           -> const char * { return nullptr; },
+    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *,
+                          void *) -> const char * { return nullptr; },
                        nullptr);
 }
 
@@ -183,14 +183,13 @@ std::optional<CupsHandOver::Failure> CupsHandOver::handOver(const QString &pdfFi
     // The request made here rather than by cupsCreateJob, which looks the printer up
     // again on a connection of its own, without this one's time limit.
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                     ippPort(), "/printers/%s", printer.constData());
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", printer.constData());
     ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                 name.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.constData());
     const QByteArray resource = "/printers/" + printer;
     ipp_t *response = cupsDoRequest(m_http, request, resource.constData());
     if (ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))

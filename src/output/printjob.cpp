@@ -207,8 +207,7 @@ bool PrintWorker::askPassword(const QString &server, QByteArray &user, QByteArra
 }
 
 PrintJob::PrintJob(std::unique_ptr<QTextDocument> document, QObject *parent)
-    : QObject(parent), m_document(std::move(document)),
-      m_shared(std::make_shared<PrintJobShared>())
+    : QObject(parent), m_document(std::move(document)), m_shared(std::make_shared<PrintJobShared>())
 {
     Q_ASSERT(m_document && !m_document->parent());
     m_thread.setObjectName(QStringLiteral("print job"));
@@ -240,8 +239,8 @@ void PrintJob::start()
         return;
     m_state = State::Running;
     m_document->moveToThread(&m_thread);
-    m_worker = std::make_unique<PrintWorker>(std::move(m_document), m_shared, m_pdfTarget,
-                                             m_title, m_limits);
+    m_worker = std::make_unique<PrintWorker>(std::move(m_document), m_shared, m_pdfTarget, m_title,
+                                             m_limits);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, m_worker.get(), &PrintWorker::run);
     connect(m_worker.get(), &PrintWorker::progress, this, &PrintJob::progress);

@@ -15,9 +15,9 @@ class LinkHook;
 class QMimeData;
 
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
-// selection control and save as RTF (printing takes the box's document through
-// the print job). Read-only boxes still scroll,
-// select and open links; editable ones accept typing, pastes and drops.
+// selection control and save as RTF (Print hands a copy of its document to the print
+// job). Read-only boxes still scroll, select and open links; editable ones accept
+// typing, pastes and drops.
 class RichTextBox : public QTextEdit, public RichTextSink
 {
     Q_OBJECT

@@ -19,12 +19,12 @@
 #include "widgets/webpage.h"
 
 #include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -203,8 +203,8 @@ void ResultDocumentWindow::buildPrintProgress()
     cancel->setObjectName(QStringLiteral("cmdCancelPrint"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &ResultDocumentWindow::cancelPrint);
-    auto *escape = new QShortcut(Qt::Key_Escape, m_progressBox, this,
-                                 &ResultDocumentWindow::cancelPrint);
+    auto *escape =
+        new QShortcut(Qt::Key_Escape, m_progressBox, this, &ResultDocumentWindow::cancelPrint);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     auto *layout = new QGridLayout(m_progressBox);
     layout->addWidget(m_progressText, 0, 0, 1, 2);

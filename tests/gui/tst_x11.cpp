@@ -271,15 +271,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<bool>("onPrint");
-        QTest::newRow("double click") << QStringList{u"click"_s, u"--repeat"_s, u"2"_s,
-                                                     u"--delay"_s, u"60"_s, u"1"_s}
-                                      << true;
-        QTest::newRow("triple click") << QStringList{u"click"_s, u"--repeat"_s, u"3"_s,
-                                                     u"--delay"_s, u"60"_s, u"1"_s}
-                                      << true;
-        QTest::newRow("30 Ctrl+P") << QStringList{u"key"_s, u"--repeat"_s, u"30"_s, u"--delay"_s,
-                                                  u"10"_s, u"ctrl+p"_s}
-                                   << false;
+        QTest::newRow("double click")
+            << QStringList{u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"60"_s, u"1"_s}
+            << true;
+        QTest::newRow("triple click")
+            << QStringList{u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"60"_s, u"1"_s}
+            << true;
+        QTest::newRow("30 Ctrl+P")
+            << QStringList{u"key"_s, u"--repeat"_s, u"30"_s, u"--delay"_s, u"10"_s, u"ctrl+p"_s}
+            << false;
     }
 
     // Real presses on Print, as fast as a user makes them, print the document once: Print
@@ -300,15 +300,14 @@ private Q_SLOTS:
         QSignalSpy pressed(print, &QAbstractButton::pressed);
         if (onPrint) {
             const QPoint at = print->mapToGlobal(print->rect().center());
-            QVERIFY(xdotool(
-                {u"mousemove"_s, QString::number(at.x()), QString::number(at.y())}));
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())}));
         }
         QVERIFY(xdotool(input));
         if (onPrint) {
             // A click leaves the focus on Print: a click in the document takes it back.
             const QPoint inBox = m_box->viewport()->mapToGlobal(m_box->viewport()->rect().center());
-            QVERIFY(xdotool({u"mousemove"_s, QString::number(inBox.x()),
-                             QString::number(inBox.y()), u"click"_s, u"1"_s}));
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(inBox.x()), QString::number(inBox.y()),
+                             u"click"_s, u"1"_s}));
         }
         QVERIFY(xdotool({u"key"_s, u"asciitilde"_s}));
         QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 5000);

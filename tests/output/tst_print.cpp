@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFile>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -34,8 +34,8 @@
 #include <chrono>
 #include <memory>
 
-#include <signal.h>
 #include <optional>
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -245,9 +245,9 @@ void TestPrint::printersButNoDefault()
 {
     QVERIFY(openWindow());
     // A second queue, made the default and then removed: the first stays, no default.
-    QVERIFY(queueCommand(u"lpadmin"_s, {u"-p"_s, u"rdzspare"_s, u"-E"_s, u"-v"_s,
-                                        u"rdzcapture:"_s + m_spooler + u"/jobs"_s, u"-m"_s,
-                                        u"raw"_s}));
+    QVERIFY(
+        queueCommand(u"lpadmin"_s, {u"-p"_s, u"rdzspare"_s, u"-E"_s, u"-v"_s,
+                                    u"rdzcapture:"_s + m_spooler + u"/jobs"_s, u"-m"_s, u"raw"_s}));
     QVERIFY(queueCommand(u"lpadmin"_s, {u"-d"_s, u"rdzspare"_s}));
     QVERIFY(queueCommand(u"lpadmin"_s, {u"-x"_s, u"rdzspare"_s}));
     const auto restore = qScopeGuard([] { queueCommand(u"lpadmin"_s, {u"-d"_s, Queue}); });
@@ -289,10 +289,9 @@ void TestPrint::passwordQueue()
     const QStringList answers = password.split(u',', Qt::SkipEmptyParts);
     for (qsizetype asked = 0; asked <= answers.size() && ended.isEmpty(); ++asked) {
         QPointer<QDialog> dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (dialog = m_window->findChild<QDialog *>(u"dlgPrintPassword"_s)) &&
-                dialog->isVisible(),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = m_window->findChild<QDialog *>(u"dlgPrintPassword"_s)) &&
+                                     dialog->isVisible(),
+                                 10000);
         QVERIFY2(dialog->findChild<QLabel *>()->text().contains(u"127.0.0.1"_s),
                  qPrintable(dialog->findChild<QLabel *>()->text()));
         if (asked == answers.size()) {

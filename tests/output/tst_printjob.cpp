@@ -73,12 +73,11 @@ void TestPrintJob::failureMessages_data()
         << u"Your result was not printed: no printer is chosen as the default one. Choose one "
            u"in the printer settings of this computer."_s;
     QTest::newRow("refused with a reason")
-        << PrintFailure::Refused << u"office"_s
-        << u"The printer or class is not accepting jobs."_s
+        << PrintFailure::Refused << u"office"_s << u"The printer or class is not accepting jobs."_s
         << u"Your result was not printed on office.\n\nThe printer or class is not accepting "
            u"jobs."_s;
-    QTest::newRow("refused, status empty") << PrintFailure::Refused << u"office"_s << u" "_s
-                                           << notTaken;
+    QTest::newRow("refused, status empty")
+        << PrintFailure::Refused << u"office"_s << u" "_s << notTaken;
     QTest::newRow("refused, status Success")
         << PrintFailure::Refused << u"office"_s << u"Success"_s << notTaken;
     QTest::newRow("refused, status successful-ok")
