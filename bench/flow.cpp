@@ -34,7 +34,6 @@
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/questionbank.h"
-#include "output/printhandover.h"
 #include "output/resultfile.h"
 #include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
@@ -47,6 +46,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
@@ -226,6 +226,17 @@ void checkSaved(const QString &path)
         fail("the saved file is not the result document");
 }
 
+// Presses Print and runs the events until the print job has ended.
+void printToTheEnd(ResultDocumentWindow *document)
+{
+    QEventLoop printing;
+    QObject::connect(document, &ResultDocumentWindow::printEnded, &printing, &QEventLoop::quit);
+    child<QPushButton>(document, QStringLiteral("cmdPrint"))->click();
+    if (document->isPrinting())
+        printing.exec();
+    settle();
+}
+
 void checkPrinted(const QString &path)
 {
     QFile file(path);
@@ -317,7 +328,6 @@ void takeTest(Program &program, int test, const Files &files)
     checkResult(program);
 
     const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
-    const ScopedPdfPrintTarget printer(files.pdf);
     const Action open;
     withDocumentWindow(program, [&open, &files, test, prefix](ResultDocumentWindow *document) {
         open.end(test, "document", document);
@@ -328,9 +338,9 @@ void takeTest(Program &program, int test, const Files &files)
         settle();
         save.end(test, "save");
 
+        document->setPdfPrintTarget(files.pdf);
         const Action print;
-        child<QPushButton>(document, QStringLiteral("cmdPrint"))->click();
-        settle();
+        printToTheEnd(document);
         print.end(test, "print");
         checkPrinted(files.pdf);
         document->close();
@@ -447,7 +457,6 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
                       folder.filePath(QStringLiteral("growth.pdf"))};
     takeTest(program, 1, files);
     const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
-    const ScopedPdfPrintTarget printer(files.pdf);
     for (const bool lines : {true, false}) {
         for (const int mebibytes : sizes) {
             const QString text = longText(mebibytes, lines);
@@ -487,9 +496,9 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
                 settle();
                 end("save");
 
+                document->setPdfPrintTarget(files.pdf);
                 begin();
-                child<QPushButton>(document, QStringLiteral("cmdPrint"))->click();
-                settle();
+                printToTheEnd(document);
                 end("print");
                 checkPrinted(files.pdf);
 

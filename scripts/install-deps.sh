@@ -11,13 +11,13 @@ set -euo pipefail
 
 build=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools libcups2-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   debhelper
   xdg-utils
 )
 test=(
-  pkg-config libqt6svg6
+  pkg-config libqt6svg6 python3
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
   unrtf poppler-utils

@@ -5,7 +5,9 @@
 # Installs what is missing, builds everything and runs every test with CTest, twice:
 # in the normal build (build/) and in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer and warnings as errors (build-asan/), where any
-# sanitizer report fails the test that caused it. Both build trees are reused.
+# sanitizer report fails the test that caused it. Then the print tests, whose job runs
+# in a thread of its own, once more with ThreadSanitizer (build-tsan/, only their
+# targets, to keep the run short). The build trees are reused.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" test
@@ -38,5 +40,21 @@ export LSAN_OPTIONS=suppressions=$here/tests/sanitizers/lsan.supp:print_suppress
 ctest --test-dir "$here/build-asan" --no-tests=error --output-on-failure --parallel "$jobs" || status=1
 echo "=== skipped cases: sanitizer build"
 skipped_cases "$here/build-asan"
+
+echo "=== tests: thread sanitizer build of the print tests"
+print_tests=(tst_printjob tst_print)
+tsan=$here/build-tsan
+if [ ! -f "$tsan/CMakeCache.txt" ]; then
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  cmake -S "$here" -B "$tsan" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON -DRDZ_SANITIZE=thread -DRDZ_WARNINGS_AS_ERRORS=ON
+fi
+cmake --build "$tsan" --parallel "$jobs" --target "${print_tests[@]}"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizers/tsan.supp \
+  ctest --test-dir "$tsan" --no-tests=error --output-on-failure \
+  -R "^($(IFS='|'; echo "${print_tests[*]}"))\$" || status=1
+echo "=== skipped cases: thread sanitizer build"
+skipped_cases "$tsan"
 
 exit $status

@@ -4,118 +4,232 @@
 #include "output/printhandover.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QLibrary>
-#include <QPrinter>
-#include <QTextDocument>
-#include <QThread>
+#include <QFile>
+#include <QFileInfo>
 
-#include <atomic>
-#include <memory>
-#include <thread>
+#include <cups/cups.h>
+
+#include <cerrno>
 
 namespace {
 
-// IPP status codes from 0x0400 on are client and server errors.
-constexpr int FirstIppError = 0x0400;
-
-// The status of this thread's last request to the CUPS library, when it failed.
-QString lastCupsError()
+QString translated(const char *text)
 {
-    QLibrary cups(QStringLiteral("cups"), 2);
-    using LastError = int (*)();
-    using LastErrorString = const char *(*)();
-    const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
-    const auto lastErrorString =
-        reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
-    if (!lastError || !lastErrorString || lastError() < FirstIppError)
-        return QString();
-    return QString::fromLocal8Bit(lastErrorString());
+    return QCoreApplication::translate("PrintJob", text);
 }
 
-QString &currentPdfTarget()
-{
-    static QString target;
-    return target;
-}
+// How often a wait for the print system looks whether it should go on.
+constexpr double LookAgainSeconds = 0.1;
+// How long removing an unfinished job from the queue may take.
+constexpr std::chrono::seconds CancelLimit{2};
+// A part of the file sent at a time.
+constexpr qint64 PartSize = 64 * 1024;
 
 } // namespace
 
-QString pdfPrintTarget()
+QString printFailureMessage(PrintFailure failure, const QString &printer, const QString &reason)
 {
-    return currentPdfTarget();
+    switch (failure) {
+    case PrintFailure::NotRunning:
+        return translated("Your result was not printed: the print system of this computer is "
+                          "not running. Start it, or ask whoever looks after this computer.");
+    case PrintFailure::NoAnswer:
+        return translated("Your result was not printed: the print system does not answer. Try "
+                          "again later, or ask whoever looks after the printer.");
+    case PrintFailure::NoPrinter:
+        return translated("Your result was not printed: there is no printer set up on this "
+                          "computer.");
+    case PrintFailure::NoDefaultPrinter:
+        return translated("Your result was not printed: no printer is chosen as the default "
+                          "one. Choose one in the printer settings of this computer.");
+    case PrintFailure::Refused: {
+        const QString said = reason.trimmed();
+        if (said.isEmpty() || said.compare(u"Success", Qt::CaseInsensitive) == 0 ||
+            said.compare(u"successful-ok", Qt::CaseInsensitive) == 0)
+            return translated("Your result was not printed on %1: the print system did not "
+                              "take the job. Try again, or ask whoever looks after the printer.")
+                .arg(printer);
+        return translated("Your result was not printed on %1.\n\n%2").arg(printer, said);
+    }
+    case PrintFailure::PasswordDeclined:
+        return translated("Your result was not printed on %1: the printer asked for a password.")
+            .arg(printer);
+    case PrintFailure::NotWritten:
+        return translated("Your result was not printed: the file to print could not be written "
+                          "(%1).")
+            .arg(reason);
+    }
+    return {};
 }
 
-ScopedPdfPrintTarget::ScopedPdfPrintTarget(const QString &pdfFile)
-    : m_replaced(currentPdfTarget(), pdfFile)
+CupsHandOver::CupsHandOver(std::function<bool()> stop, AskPassword askPassword)
+    : m_stop(std::move(stop)), m_askPassword(std::move(askPassword))
 {
+    // CUPS keeps the callback per thread; without it, it would ask on the terminal.
+    cupsSetPasswordCB2(&CupsHandOver::password, this);
 }
 
-QString lastPrintJobRefusal()
+CupsHandOver::~CupsHandOver()
 {
-    // Qt's CUPS print engine hands the finished job to CUPS but drops the answer; the
-    // CUPS library it uses keeps the status of this thread's last request.
-    return lastCupsError();
+    cancelUnfinishedJob();
+    if (m_http)
+        httpClose(m_http);
+    // Never CUPS's own callback (the terminal) for whatever this thread asks later.
+    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *,
+                          void *) -> const char * { return nullptr; },
+                       nullptr);
 }
 
-DefaultPrinter askForDefaultPrinter(std::chrono::milliseconds patience)
+void CupsHandOver::restartClock(std::chrono::milliseconds limit)
 {
-    struct Shared
-    {
-        std::atomic<bool> done = false;
-        DefaultPrinter answer;
-    };
-    auto shared = std::make_shared<Shared>();
-    // Detached: a print system that never answers keeps only this thread waiting, and
-    // the shared state lives as long as the thread needs it.
-    std::thread([shared] {
-        DefaultPrinter answer;
-        answer.printer = QPrinterInfo::defaultPrinter();
-        if (!answer.printer.isNull()) {
-            answer.outcome = DefaultPrinter::Found;
-        } else {
-            answer.detail = lastCupsError();
-            answer.outcome =
-                answer.detail.isEmpty() ? DefaultPrinter::NoPrinter : DefaultPrinter::NotRunning;
-        }
-        shared->answer = answer;
-        shared->done = true;
-    }).detach();
-
-    QElapsedTimer waited;
-    waited.start();
-    while (!shared->done && waited.elapsed() < patience.count())
-        QCoreApplication::processEvents(
-            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
-    if (!shared->done)
-        return {};
-    return shared->answer;
+    m_limit = limit;
+    m_since = std::chrono::steady_clock::now();
 }
 
-PrintedDocument printInWorker(std::unique_ptr<QTextDocument> document, QPrinter &printer)
+int CupsHandOver::keepWaiting(http_t *, void *self)
 {
-    Q_ASSERT(document && !document->parent());
-    PrintedDocument printed;
-    // The worker takes the document over: moved to its thread before it starts, so that
-    // the layout Qt builds for printing, and its timers, belong to the worker, which
-    // deletes the document when done. `printed` and `printer` outlive the worker: this
-    // function does not return before the worker has ended.
-    QTextDocument *copy = document.release();
-    const std::unique_ptr<QThread> worker(QThread::create([copy, &printer, &printed] {
-        const std::unique_ptr<QTextDocument> owned(copy);
-        owned->print(&printer);
-        printed.failed = printer.printerState() == QPrinter::Error;
-        // Qt's CUPS engine handed the job over in this thread, on ending the painting.
-        printed.refusal = lastPrintJobRefusal();
-    }));
-    copy->moveToThread(worker.get());
+    auto *handOver = static_cast<CupsHandOver *>(self);
+    if (!handOver->m_ignoreStop && handOver->m_stop())
+        return 0;
+    if (std::chrono::steady_clock::now() - handOver->m_since >= handOver->m_limit) {
+        handOver->m_timedOut = true;
+        return 0;
+    }
+    return 1;
+}
 
-    QEventLoop waiting;
-    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    worker->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    // The loop also ends when the application quits; the worker still uses the printer.
-    worker->wait();
-    return printed;
+const char *CupsHandOver::password(const char *, http_t *http, const char *, const char *,
+                                   void *self)
+{
+    auto *handOver = static_cast<CupsHandOver *>(self);
+    if (handOver->m_declined || handOver->m_ignoreStop || handOver->m_stop())
+        return nullptr;
+    char host[256] = {};
+    httpGetHostname(http, host, sizeof host);
+    QByteArray user = cupsUser();
+    if (!handOver->m_askPassword(QString::fromUtf8(host), user, handOver->m_password)) {
+        handOver->m_declined = true;
+        return nullptr;
+    }
+    handOver->m_user = user;
+    cupsSetUser(handOver->m_user.constData());
+    // The time the user took is not the print system's.
+    handOver->restartClock(handOver->m_limit);
+    return handOver->m_password.constData();
+}
+
+bool CupsHandOver::connect(std::chrono::milliseconds limit)
+{
+    if (m_http)
+        return true;
+    restartClock(limit);
+    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          int(limit.count()), nullptr);
+    if (!m_http) {
+        m_timedOut = errno == ETIMEDOUT;
+        return false;
+    }
+    httpSetTimeout(m_http, LookAgainSeconds, &CupsHandOver::keepWaiting, this);
+    return true;
+}
+
+CupsHandOver::Failure CupsHandOver::lastFailure() const
+{
+    if (m_timedOut)
+        return {PrintFailure::NoAnswer, {}};
+    if (m_declined)
+        return {PrintFailure::PasswordDeclined, {}};
+    // The connection broke (the print system ended meanwhile): CUPS's status then
+    // holds an errno text, which says nothing useful to the user.
+    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        (m_http && httpError(m_http) != 0))
+        return {PrintFailure::NotRunning, {}};
+    return {PrintFailure::Refused, QString::fromUtf8(cupsLastErrorString())};
+}
+
+std::optional<CupsHandOver::Failure>
+CupsHandOver::findDefaultPrinter(std::chrono::milliseconds limit)
+{
+    if (!connect(limit))
+        return Failure{m_timedOut ? PrintFailure::NoAnswer : PrintFailure::NotRunning, {}};
+    restartClock(limit);
+    if (const char *name = cupsGetDefault2(m_http)) {
+        m_printer = QString::fromUtf8(name);
+        return std::nullopt;
+    }
+    if (m_timedOut || m_stop() || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        httpError(m_http) != 0)
+        return lastFailure();
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(m_http, &dests);
+    cupsFreeDests(count, dests);
+    if (m_timedOut || m_stop())
+        return lastFailure();
+    return Failure{count > 0 ? PrintFailure::NoDefaultPrinter : PrintFailure::NoPrinter, {}};
+}
+
+std::optional<CupsHandOver::Failure> CupsHandOver::handOver(const QString &pdfFile,
+                                                            const QString &title,
+                                                            std::chrono::milliseconds noProgress)
+{
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{PrintFailure::NotWritten, file.errorString()};
+    if (!connect(noProgress))
+        return Failure{m_timedOut ? PrintFailure::NoAnswer : PrintFailure::NotRunning, {}};
+    const QByteArray printer = m_printer.toUtf8();
+    const QByteArray name = title.toUtf8();
+    restartClock(noProgress);
+    // The request made here rather than by cupsCreateJob, which looks the printer up
+    // again on a connection of its own, without this one's time limit.
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", printer.constData());
+    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.constData());
+    const QByteArray resource = "/printers/" + printer;
+    ipp_t *response = cupsDoRequest(m_http, request, resource.constData());
+    if (ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+        m_job = ippGetInteger(id, 0);
+    ippDelete(response);
+    if (m_job == 0 || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return lastFailure();
+    restartClock(noProgress);
+    if (cupsStartDocument(m_http, printer.constData(), m_job, name.constData(), CUPS_FORMAT_PDF,
+                          1) != HTTP_STATUS_CONTINUE)
+        return lastFailure();
+    QByteArray part;
+    while (!(part = file.read(PartSize)).isEmpty()) {
+        if (m_stop())
+            return lastFailure();
+        restartClock(noProgress);
+        if (cupsWriteRequestData(m_http, part.constData(), size_t(part.size())) !=
+            HTTP_STATUS_CONTINUE)
+            return lastFailure();
+    }
+    restartClock(noProgress);
+    if (cupsFinishDocument(m_http, printer.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return lastFailure();
+    m_job = 0;
+    return std::nullopt;
+}
+
+// A job that was created and not completed would wait in the queue for the rest of
+// its document: it goes, on a connection of its own (the first may be broken mid-request).
+void CupsHandOver::cancelUnfinishedJob()
+{
+    if (m_job == 0)
+        return;
+    const int job = std::exchange(m_job, 0);
+    if (m_http) {
+        httpClose(m_http);
+        m_http = nullptr;
+    }
+    m_ignoreStop = true;
+    m_timedOut = false;
+    if (connect(CancelLimit))
+        cupsCancelJob2(m_http, m_printer.toUtf8().constData(), job, 0);
 }

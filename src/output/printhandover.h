@@ -3,68 +3,83 @@
 
 #pragma once
 
-#include <QPrinterInfo>
-#include <QScopedValueRollback>
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
-#include <memory>
+#include <functional>
+#include <optional>
 
-class QPrinter;
-class QTextDocument;
+struct _http_s; // CUPS's connection (http_t)
 
-// Why the print system refused the last job that this thread handed to it; empty
-// when it took the job, or when printing does not go through CUPS.
-QString lastPrintJobRefusal();
+// Why a print did not reach the printer.
+enum class PrintFailure
+{
+    NotRunning,       // nothing answers where the print system should be
+    NoAnswer,         // the print system took the connection and then did not answer in time
+    NoPrinter,        // it runs and has no printer
+    NoDefaultPrinter, // it has printers, but none is chosen as the default
+    Refused,          // it did not take the job; the reason is its own words
+    PasswordDeclined, // it asked for a password and the user gave none
+    NotWritten,       // the file to print could not be written; the reason says why
+};
 
-// The PDF file Print writes instead of handing the document to the default printer, or
-// an empty text (then Print goes to the default printer, as it does for the user).
-QString pdfPrintTarget();
+// What the user reads when a print failed. `printer` names the printer when one was
+// found; `reason` holds the print system's or the file system's own words, if any.
+QString printFailureMessage(PrintFailure failure, const QString &printer, const QString &reason);
 
-// Sends Print to a PDF file for as long as it lives, without asking the print system
-// (tests and the benchmark print where no printer is set up).
-class ScopedPdfPrintTarget
+// One conversation with the print system (CUPS) for one job, held in the thread that
+// creates it: CUPS keeps its password callback and its last status per thread. Every
+// call blocks, for no longer than the limit it is given, and gives up early once
+// `stop` returns true. The password callback, set for this thread, asks `askPassword`
+// (nothing ever reads the terminal).
+class CupsHandOver
 {
 public:
-    explicit ScopedPdfPrintTarget(const QString &pdfFile);
+    struct Failure
+    {
+        PrintFailure kind;
+        QString reason;
+    };
+    // The user name comes in as the print system's guess and goes out as given;
+    // false when the user gave no password.
+    using AskPassword =
+        std::function<bool(const QString &server, QByteArray &user, QByteArray &password)>;
+
+    CupsHandOver(std::function<bool()> stop, AskPassword askPassword);
+    // Cancels a job created and not complete, then lets go of the connection.
+    ~CupsHandOver();
+    CupsHandOver(const CupsHandOver &) = delete;
+    CupsHandOver &operator=(const CupsHandOver &) = delete;
+
+    // Connects and asks for the default printer.
+    std::optional<Failure> findDefaultPrinter(std::chrono::milliseconds limit);
+    QString printer() const { return m_printer; }
+
+    // Hands a finished PDF file to the default printer as one job. The time limit
+    // runs anew at each step that got through (a request answered, a part sent).
+    std::optional<Failure> handOver(const QString &pdfFile, const QString &title,
+                                    std::chrono::milliseconds noProgress);
 
 private:
-    QScopedValueRollback<QString> m_replaced;
+    static int keepWaiting(_http_s *http, void *self);
+    static const char *password(const char *prompt, _http_s *http, const char *method,
+                                const char *resource, void *self);
+    bool connect(std::chrono::milliseconds limit);
+    void restartClock(std::chrono::milliseconds limit);
+    Failure lastFailure() const;
+    void cancelUnfinishedJob();
+
+    std::function<bool()> m_stop;
+    AskPassword m_askPassword;
+    _http_s *m_http = nullptr;
+    QString m_printer;
+    int m_job = 0;
+    std::chrono::steady_clock::time_point m_since;
+    std::chrono::milliseconds m_limit{0};
+    bool m_ignoreStop = false;
+    bool m_timedOut = false;
+    bool m_declined = false;
+    QByteArray m_user;
+    QByteArray m_password;
 };
-
-// What the print system says of the default printer.
-struct DefaultPrinter
-{
-    enum Outcome
-    {
-        Found,
-        NoPrinter,  // the print system runs and has no default printer
-        NotRunning, // the print system could not be reached
-        NoAnswer,   // it did not answer in time
-    };
-    Outcome outcome = NoAnswer;
-    QPrinterInfo printer;
-    // The print system's own words when it could not be reached.
-    QString detail;
-};
-
-// Asks the print system for the default printer in a worker thread, so that a print
-// system that hangs cannot freeze the program: the window keeps painting (no user
-// input reaches it meanwhile) and the wait ends after `patience` at the latest.
-DefaultPrinter askForDefaultPrinter(std::chrono::milliseconds patience);
-
-// What came of printing a document in a worker thread.
-struct PrintedDocument
-{
-    // The printer reported an error: the job could not be created.
-    bool failed = false;
-    // lastPrintJobRefusal() as the thread that printed saw it (CUPS keeps it per thread).
-    QString refusal;
-};
-
-// Lays `document` out and paints it on `printer` in a worker thread, so that a long
-// document cannot freeze the program. Meanwhile this thread waits in a local event loop:
-// the windows keep painting and timers run, but no user input is delivered until the
-// print has ended. The document must have no parent: from here on the worker alone uses
-// it, and deletes it. Nothing else may touch the printer until this returns.
-PrintedDocument printInWorker(std::unique_ptr<QTextDocument> document, QPrinter &printer);

@@ -4,7 +4,6 @@
 #include "widgets/richtextbox.h"
 
 #include "output/filesave.h"
-#include "output/printhandover.h"
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
 #include "widgets/messagebox.h"
@@ -14,7 +13,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -134,19 +132,6 @@ QString RichTextBox::plainTextCrlf() const
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text().replace(QChar::LineSeparator, LineEnd));
     return lines.join(LineEnd);
-}
-
-PrintedDocument RichTextBox::printAll(QPrinter *printer) const
-{
-    if (!printer)
-        return {};
-    // A copy carries no selection, so the printer's page range cannot narrow it. Laid
-    // out on the printer's page, it prints as it stands, without page numbers added by Qt.
-    // Made here, in the box's thread, with no parent, so that it can go to the worker.
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    const QSizeF pagePoints = printer->pageLayout().paintRectPoints().size();
-    copy->setPageSize(pagePoints * logicalDpiX() / 72.0);
-    return printInWorker(std::move(copy), *printer);
 }
 
 void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)

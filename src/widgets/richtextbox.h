@@ -13,12 +13,11 @@
 
 class LinkHook;
 class QMimeData;
-class QPrinter;
-struct PrintedDocument;
 
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
-// selection control, save as RTF and printing. Read-only boxes still scroll,
-// select and open links; editable ones accept typing, pastes and drops.
+// selection control and save as RTF (Print hands a copy of its document to the print
+// job). Read-only boxes still scroll, select and open links; editable ones accept
+// typing, pastes and drops.
 class RichTextBox : public QTextEdit, public RichTextSink
 {
     Q_OBJECT
@@ -55,11 +54,6 @@ public:
 
     // The text with the program's CRLF line ends.
     QString plainTextCrlf() const;
-
-    // Prints the whole content (regardless of selection) on the printer: a copy made
-    // here is laid out and painted in a worker thread while this thread waits, painting
-    // but taking no user input (printInWorker).
-    PrintedDocument printAll(QPrinter *printer) const;
 
     // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength.
     // Unless replaced, it tells the user so in a message box over the box's window once

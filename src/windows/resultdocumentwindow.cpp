@@ -6,7 +6,7 @@
 #include "engine/appidentity.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
-#include "output/printhandover.h"
+#include "output/printjob.h"
 #include "output/resultfile.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
@@ -19,15 +19,20 @@
 #include "widgets/webpage.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QShortcut>
+#include <QTextDocument>
 
-#include <utility>
+#include <memory>
 
 namespace {
 
@@ -66,6 +71,9 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
                                        QStringLiteral("RTB"), QStringLiteral("cmdSave"),
                                        QStringLiteral("cmdPrint"), QStringLiteral("Label7")});
     KeyboardAccess::pressButtonsOnEnter(this);
+    buildPrintProgress();
+    // Closing the window ends a print that runs.
+    connect(this, &QDialog::finished, this, &ResultDocumentWindow::cancelPrint);
 
     m_rtb->setWebLinksActive(true);
     composeResultDocument(state, personalityDescription, *m_rtb);
@@ -112,6 +120,7 @@ void ResultDocumentWindow::buildButtons()
     connect(save, &QPushButton::clicked, this, &ResultDocumentWindow::saveResultDocument);
     QPushButton *print =
         button(QStringLiteral("cmdPrint"), tr("&Print"), Twips::rect(6555, 6660, 1125, 345), this);
+    m_printButton = print;
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
     new QShortcut(MenuEntries::SaveKey, save, [save] { save->click(); });
     new QShortcut(MenuEntries::PrintKey, print, [print] { print->click(); });
@@ -150,82 +159,171 @@ void ResultDocumentWindow::saveResultDocument()
         tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 
+void ResultDocumentWindow::setPdfPrintTarget(const QString &pdfFile)
+{
+    m_pdfPrintTarget = pdfFile;
+}
+
+void ResultDocumentWindow::setPrintLimits(std::chrono::milliseconds findPrinter,
+                                          std::chrono::milliseconds noProgress)
+{
+    m_findPrinterLimit = findPrinter;
+    m_noProgressLimit = noProgress;
+}
+
+bool ResultDocumentWindow::isPrinting() const
+{
+    return m_printJob && m_printJob->isRunning();
+}
+
 namespace {
 
-// How long Print waits for the print system to name the default printer.
-constexpr std::chrono::seconds PrintSystemPatience{3};
+// A print that ends within this time shows no progress at all.
+constexpr std::chrono::milliseconds ProgressDelay{500};
 
 } // namespace
 
+// A small box over the lower part of the document, shown only while a print runs for
+// longer than a moment: which page it is at, and Cancel (or Escape in the box).
+void ResultDocumentWindow::buildPrintProgress()
+{
+    m_progressBox = new QFrame(this);
+    m_progressBox->setObjectName(QStringLiteral("fraPrinting"));
+    m_progressBox->setFrameShape(QFrame::StyledPanel);
+    m_progressBox->setAutoFillBackground(true);
+    m_progressBox->setAccessibleName(tr("Printing"));
+    m_progressText = new QLabel(m_progressBox);
+    m_progressText->setObjectName(QStringLiteral("lblPrinting"));
+    m_progressText->setWordWrap(true);
+    m_progressBar = new QProgressBar(m_progressBox);
+    m_progressBar->setObjectName(QStringLiteral("barPrinting"));
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(tr("Pages printed"));
+    auto *cancel = new QPushButton(tr("Cancel"), m_progressBox);
+    cancel->setObjectName(QStringLiteral("cmdCancelPrint"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &ResultDocumentWindow::cancelPrint);
+    auto *escape =
+        new QShortcut(Qt::Key_Escape, m_progressBox, this, &ResultDocumentWindow::cancelPrint);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    auto *layout = new QGridLayout(m_progressBox);
+    layout->addWidget(m_progressText, 0, 0, 1, 2);
+    layout->addWidget(m_progressBar, 1, 0);
+    layout->addWidget(cancel, 1, 1);
+    layout->setColumnStretch(0, 1);
+    const QRect document = m_rtb->geometry();
+    const int width = document.width() * 2 / 3;
+    m_progressBox->setFixedWidth(width);
+    m_progressBox->adjustSize();
+    m_progressBox->move(document.left() + (document.width() - width) / 2,
+                        document.bottom() - m_progressBox->height() - document.height() / 10);
+    m_progressBox->hide();
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(ProgressDelay);
+    connect(&m_progressDelay, &QTimer::timeout, m_progressBox, [this] {
+        m_progressBox->show();
+        m_progressBox->raise();
+    });
+}
+
 void ResultDocumentWindow::printResultDocument()
 {
-    // The window takes no user input while it prints, but a button can still be pressed
-    // from outside (an accessibility client): one print at a time.
-    if (m_printing)
+    // Print stays disabled while a job runs; a press from outside (an accessibility
+    // client) does nothing either.
+    if (m_printJob)
         return;
-    {
-        const QScopedValueRollback printing(m_printing, true);
-        print();
-    }
-    if (const std::optional<int> result = std::exchange(m_closeAfterPrint, std::nullopt))
-        done(*result);
-}
-
-void ResultDocumentWindow::print()
-{
     m_rtb->setSelectionLength(0);
-    const QString pdf = pdfPrintTarget();
-    DefaultPrinter found;
-    if (pdf.isEmpty())
-        found = askForDefaultPrinter(PrintSystemPatience);
-    else
-        found.outcome = DefaultPrinter::Found;
-    switch (found.outcome) {
-    case DefaultPrinter::Found:
-        break;
-    case DefaultPrinter::NoPrinter:
-        tellUser(tr("Your result was not printed: there is no printer set up on this "
-                    "computer."));
-        return;
-    case DefaultPrinter::NotRunning:
-        tellUser(tr("Your result was not printed: the print system of this computer does not "
-                    "run (%1).")
-                     .arg(found.detail));
-        return;
-    case DefaultPrinter::NoAnswer:
-        tellUser(tr("Your result was not printed: the print system of this computer does not "
-                    "answer."));
-        return;
-    }
-    const QPrinterInfo &target = found.printer;
-    QPrinter printer(target, QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (!pdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
-    if (!printer.isValid()) {
-        tellUser(tr("Your result was not printed: the printer %1 cannot be used.")
-                     .arg(target.printerName()));
-        return;
-    }
-    const PrintedDocument printed = m_rtb->printAll(&printer);
-    // Printed to a PDF file, the print thread asked the print system nothing: no refusal.
-    const QString refusal =
-        printed.failed ? tr("the print job could not be created") : printed.refusal;
-    if (!refusal.isEmpty())
-        tellUser(tr("Your result was not printed on %1.\n\n%2").arg(target.printerName(), refusal));
+    // A copy: the user may go on reading, selecting and even typing in the box.
+    std::unique_ptr<QTextDocument> copy(m_rtb->document()->clone());
+    auto *job = new PrintJob(std::move(copy), this);
+    job->setTitle(windowTitle());
+    job->setPdfTarget(m_pdfPrintTarget);
+    job->setLimits({.findPrinter = m_findPrinterLimit, .noProgress = m_noProgressLimit});
+    connect(job, &PrintJob::progress, this, &ResultDocumentWindow::showPrintProgress);
+    connect(job, &PrintJob::passwordNeeded, this, &ResultDocumentWindow::askPrintPassword);
+    connect(job, &PrintJob::printed, this, &ResultDocumentWindow::endPrint);
+    connect(job, &PrintJob::cancelled, this, &ResultDocumentWindow::endPrint);
+    // The message first: Print stays disabled until the user has read it.
+    connect(job, &PrintJob::failed, this, [this](const QString &message) {
+        tellUser(message);
+        endPrint();
+    });
+    m_printJob = job;
+    m_printButton->setEnabled(false);
+    showPrintProgress(0, 0);
+    m_progressDelay.start();
+    job->start();
 }
 
-void ResultDocumentWindow::done(int result)
+void ResultDocumentWindow::showPrintProgress(int pagesDone, int pages)
 {
-    // Closing now would delete the window, and the document box it prints from, under
-    // the running print: the window closes when the print has ended.
-    if (m_printing) {
-        m_closeAfterPrint = result;
-        return;
-    }
-    QDialog::done(result);
+    QString text;
+    if (pages == 0)
+        text = tr("Preparing the document for printing…");
+    else if (pagesDone < pages)
+        text = tr("Printing page %1 of %2…").arg(pagesDone + 1).arg(pages);
+    else
+        text = tr("Sending the document to the printer…");
+    m_progressText->setText(text);
+    m_progressBox->setAccessibleDescription(text);
+    m_progressBar->setRange(0, qMax(pages, 1));
+    m_progressBar->setValue(pagesDone);
+}
+
+// The print system asks for a password: a dialog of the program asks the user, in a
+// window-modal dialog that does not hold up this thread; the job waits for the answer.
+void ResultDocumentWindow::askPrintPassword(const QString &server, const QString &user)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgPrintPassword"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(windowTitle());
+    auto *question = new QLabel(tr("The printer on %1 asks for a password.").arg(server), dialog);
+    question->setWordWrap(true);
+    auto *name = new QLineEdit(user, dialog);
+    name->setObjectName(QStringLiteral("txtUser"));
+    auto *password = new QLineEdit(dialog);
+    password->setObjectName(QStringLiteral("txtPassword"));
+    password->setEchoMode(QLineEdit::Password);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto *form = new QFormLayout(dialog);
+    form->addRow(question);
+    form->addRow(tr("&User name:"), name);
+    form->addRow(tr("&Password:"), password);
+    form->addRow(buttons);
+    QPointer<PrintJob> job = m_printJob;
+    connect(dialog, &QDialog::finished, this, [job, name, password](int result) {
+        if (!job)
+            return;
+        if (result == QDialog::Accepted)
+            job->answerPassword(name->text(), password->text());
+        else
+            job->declinePassword();
+    });
+    // A job that ends meanwhile (cancelled, the window closed) takes its question along.
+    connect(job, &QObject::destroyed, dialog, &QDialog::reject);
+    connect(job, &PrintJob::cancelled, dialog, &QDialog::reject);
+    (name->text().isEmpty() ? name : password)->setFocus();
+    dialog->open();
+}
+
+void ResultDocumentWindow::cancelPrint()
+{
+    if (m_printJob)
+        m_printJob->cancel();
+}
+
+void ResultDocumentWindow::endPrint()
+{
+    m_progressDelay.stop();
+    m_progressBox->hide();
+    if (m_printJob)
+        m_printJob->deleteLater();
+    m_printJob = nullptr;
+    m_printButton->setEnabled(true);
+    Q_EMIT printEnded();
 }
 
 void ResultDocumentWindow::tellUser(const QString &text)

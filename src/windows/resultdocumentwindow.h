@@ -4,10 +4,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
 
-#include <optional>
+#include <chrono>
 
 struct ProgramState;
+class PrintJob;
+class QFrame;
+class QLabel;
+class QProgressBar;
 class RichTextBox;
 
 // The result document window: composes the result as a formatted document that
@@ -20,8 +26,18 @@ public:
     ResultDocumentWindow(const ProgramState &state, const QString &personalityDescription,
                          QWidget *parent = nullptr);
 
-    // While a print runs, closing waits for its end.
-    void done(int result) override;
+    // Print writes the document to this PDF file instead of the default printer, and
+    // asks the print system nothing (tests and the benchmark print where no printer is).
+    void setPdfPrintTarget(const QString &pdfFile);
+    // How long Print waits for the print system to name the default printer, and for
+    // each step of handing the document over.
+    void setPrintLimits(std::chrono::milliseconds findPrinter,
+                        std::chrono::milliseconds noProgress);
+    bool isPrinting() const;
+
+Q_SIGNALS:
+    // A print ended, whichever way (after its message, if it has one).
+    void printEnded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,12 +48,24 @@ private:
     void buildButtons();
     void guardClipboard();
     void saveResultDocument();
+    void buildPrintProgress();
     void printResultDocument();
-    void print();
+    void showPrintProgress(int pagesDone, int pages);
+    void askPrintPassword(const QString &server, const QString &user);
+    void endPrint();
+    void cancelPrint();
     void tellUser(const QString &text);
 
     RichTextBox *m_rtb = nullptr;
-    bool m_printing = false;
-    // How the window was asked to close while it printed, if it was.
-    std::optional<int> m_closeAfterPrint;
+    QWidget *m_printButton = nullptr;
+    // The running print, if any; a child of the window, so closing the window ends it.
+    QPointer<PrintJob> m_printJob;
+    QString m_pdfPrintTarget;
+    std::chrono::milliseconds m_findPrinterLimit{std::chrono::seconds(3)};
+    std::chrono::milliseconds m_noProgressLimit{std::chrono::seconds(30)};
+    // Shown over the document when a print takes longer than a moment.
+    QFrame *m_progressBox = nullptr;
+    QLabel *m_progressText = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QTimer m_progressDelay;
 };

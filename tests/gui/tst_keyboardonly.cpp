@@ -16,6 +16,7 @@
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -153,6 +154,11 @@ private Q_SLOTS:
                 QCOMPARE(QApplication::focusWidget(), box);
                 QVERIFY(press(Qt::CTRL | Qt::Key_P));
                 QCOMPARE(QApplication::focusWidget(), box);
+                // The print goes on in the background (Print disabled meanwhile); Escape
+                // before its end would cancel it.
+                auto *print = document->findChild<QAbstractButton *>(u"cmdPrint"_s);
+                QVERIFY(print);
+                QTRY_VERIFY_WITH_TIMEOUT(print->isEnabled(), 30000);
                 QVERIFY(press(Qt::Key_Escape));
                 // A failed step must not leave the test waiting in the window's loop.
                 if (document->isVisible()) {

@@ -10,7 +10,6 @@
 #include "engine/programstate.h"
 #include "longtext.h"
 #include "modalcloser.h"
-#include "output/printhandover.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
 #include "widgets/richtextbox.h"
@@ -31,7 +30,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -266,33 +267,57 @@ private Q_SLOTS:
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
     }
 
-    // A key typed while a long document prints (in a worker thread, to a PDF file) goes
-    // through the X server at once but reaches the box only after the print has ended.
-    void typingWaitsForTheEndOfAPrint()
+    void oneJobHoweverFastThePresses_data()
     {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<bool>("onPrint");
+        QTest::newRow("double click")
+            << QStringList{u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"60"_s, u"1"_s}
+            << true;
+        QTest::newRow("triple click")
+            << QStringList{u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"60"_s, u"1"_s}
+            << true;
+        QTest::newRow("30 Ctrl+P")
+            << QStringList{u"key"_s, u"--repeat"_s, u"30"_s, u"--delay"_s, u"10"_s, u"ctrl+p"_s}
+            << false;
+    }
+
+    // Real presses on Print, as fast as a user makes them, print the document once: Print
+    // is disabled while the job runs and nothing is replayed after it. A key typed
+    // meanwhile reaches the document at once.
+    void oneJobHoweverFastThePresses()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(bool, onPrint);
         openDocument();
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const ScopedPdfPrintTarget target(folder.filePath(u"printed.pdf"_s));
-        appendLongText(*m_box, 2);
+        m_window->setPdfPrintTarget(folder.filePath(u"printed.pdf"_s));
+        appendLongText(*m_box, 1);
         auto *print = m_window->findChild<QAbstractButton *>(u"cmdPrint"_s);
         QVERIFY(print);
-        bool printing = false;
-        bool typed = false;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            if (printing && !typed)
-                typed = xdotool({u"key"_s, u"asciitilde"_s});
-        });
-        ticker.start(20);
-        printing = true;
-        print->click();
-        printing = false;
-        const bool arrivedWhilePrinting = m_box->toPlainText().contains(u'~');
-        QVERIFY2(typed, "the key was typed while the document printed");
-        QVERIFY(!arrivedWhilePrinting);
-        // Held back, not lost.
-        QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 20000);
+        QSignalSpy ended(m_window.get(), &ResultDocumentWindow::printEnded);
+        QSignalSpy pressed(print, &QAbstractButton::pressed);
+        if (onPrint) {
+            const QPoint at = print->mapToGlobal(print->rect().center());
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())}));
+        }
+        QVERIFY(xdotool(input));
+        if (onPrint) {
+            // A click leaves the focus on Print: a click in the document takes it back.
+            const QPoint inBox = m_box->viewport()->mapToGlobal(m_box->viewport()->rect().center());
+            QVERIFY(xdotool({u"mousemove"_s, QString::number(inBox.x()), QString::number(inBox.y()),
+                             u"click"_s, u"1"_s}));
+        }
+        QVERIFY(xdotool({u"key"_s, u"asciitilde"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 5000);
+        QVERIFY2(m_window->isPrinting(), "the key arrived while the document printed");
+        QVERIFY(ended.wait(60000));
+        // Whatever came meanwhile is not carried out afterwards.
+        QTest::qWait(500);
+        QCOMPARE(ended.size(), 1);
+        if (onPrint)
+            QCOMPARE(pressed.size(), 1);
     }
 
     void startAgainWhileTheSaveDialogIsOpen_data()

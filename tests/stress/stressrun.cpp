@@ -15,6 +15,7 @@
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
+#include "windows/resultdocumentwindow.h"
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -536,11 +538,23 @@ void StressRun::actOnFrame(QWidget *frame)
 }
 
 // Prints with no spooler running, or now and then with one that takes the connection and
-// never answers (as one stopped with SIGSTOP): each time the user is told which.
+// never answers (as one stopped with SIGSTOP): each time the user is told which, once the
+// print has ended, unless the document window was closed first (which cancels it).
 void StressRun::printDocument(QWidget *document)
 {
+    auto *window = qobject_cast<ResultDocumentWindow *>(document);
+    if (!window) {
+        fail(u"the document window is not one"_s);
+        return;
+    }
+    if (window->isPrinting()) {
+        // Print is disabled while a print runs: a press does nothing.
+        clickNamed(document, u"cmdPrint"_s);
+        if (!window->isPrinting())
+            fail(u"a press on the disabled Print ended the print under way"_s);
+        return;
+    }
     Pending print;
-    print.step = m_running.constLast();
     print.messagesBefore = m_messages.size();
     print.silentSpooler = chance(0.15);
     if (print.silentSpooler) {
@@ -549,14 +563,40 @@ void StressRun::printDocument(QWidget *document)
             fail(u"no socket could be made at "_s + QFile::decodeName(m_spoolerPath));
             return;
         }
+        // Quick to give up, so that the run goes on.
+        window->setPrintLimits(std::chrono::milliseconds(500), std::chrono::milliseconds(500));
     }
     note(print.silentSpooler ? u"print to a spooler that never answers"_s
                              : u"print with no spooler running"_s);
     tally(print.silentSpooler ? u"prints to a stopped spooler"_s : u"prints with no spooler"_s);
-    m_prints.append(print);
+    connect(
+        window, &ResultDocumentWindow::printEnded, this,
+        [this, print, window] {
+            // Gone again: the next print finds no spooler.
+            m_stoppedSpooler.stop();
+            // Other actions go on while it prints: only the print's own messages count.
+            const QStringList messages =
+                m_messages.mid(print.messagesBefore)
+                    .filter(QRegularExpression(u"^Your result was not printed"_s));
+            const QString expected =
+                print.silentSpooler
+                    ? u"Your result was not printed: the print system does not answer"_s
+                    : u"Your result was not printed: the print system of this computer is not "
+                      u"running"_s;
+            // Closed while it printed, the print was cancelled and says nothing; closed
+            // while its message was up, the message was shown all the same.
+            const bool closed = !window->isVisible();
+            if (messages.size() > 1 || (!closed && messages.isEmpty()) ||
+                (!messages.isEmpty() && !messages.constFirst().startsWith(expected)))
+                fail(u"printing %1 showed: %2"_s.arg(print.silentSpooler
+                                                         ? u"to a spooler that never answers"_s
+                                                         : u"with no spooler"_s,
+                                                     messages.join(u" | ")));
+            else
+                tally(messages.isEmpty() ? u"prints cancelled"_s : u"prints refused"_s);
+        },
+        Qt::SingleShotConnection);
     clickNamed(document, u"cmdPrint"_s);
-    // Gone again: the print system's worker that still waits sees the connection end.
-    m_stoppedSpooler.stop();
 }
 
 // Qt's real save dialog is open over the document window. Behind it the user (or a screen
@@ -1178,23 +1218,5 @@ void StressRun::checkPending(int step)
             fail(u"saving to %1 showed: %2"_s.arg(save.path, messages.join(u" | ")));
         if (!save.folderMissing && !save.cancelled)
             tally(u"files saved"_s);
-    }
-    for (qsizetype index = 0; index < m_prints.size();) {
-        const Pending print = m_prints.at(index);
-        if (print.step != step) {
-            ++index;
-            continue;
-        }
-        m_prints.removeAt(index);
-        const QStringList messages = m_messages.mid(print.messagesBefore);
-        const QString expected =
-            u"Your result was not printed: the print system of this computer does not "_s +
-            (print.silentSpooler ? u"answer"_s : u"run"_s);
-        if (messages.size() != 1 || !messages.constFirst().startsWith(expected))
-            fail(u"printing %1 showed: %2"_s.arg(
-                print.silentSpooler ? u"to a spooler that never answers"_s : u"with no spooler"_s,
-                messages.join(u" | ")));
-        else
-            tally(u"prints refused"_s);
     }
 }

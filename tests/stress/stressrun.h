@@ -144,7 +144,6 @@ private:
     int m_serial = 0;
 
     QList<Pending> m_saves;
-    QList<Pending> m_prints;
     // Where CUPS_SERVER points: nothing there (no spooler runs), or now and then a
     // socket that takes connections and never answers (a stopped spooler).
     QByteArray m_spoolerPath;

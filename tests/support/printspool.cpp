@@ -56,3 +56,17 @@ QString pdfText(const QString &pdfFile)
         return QString();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
+
+int pdfPageCount(const QString &pdfFile)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdfFile});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return -1;
+    const QStringList lines = QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}

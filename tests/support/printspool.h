@@ -15,6 +15,8 @@ QStringList printedWords(const QString &pdfText);
 
 // A PDF file's text as pdftotext reads it; a null text when pdftotext failed.
 QString pdfText(const QString &pdfFile);
+// The number of pages of a PDF file (pdfinfo, poppler-utils), or -1.
+int pdfPageCount(const QString &pdfFile);
 
 // Waits (up to 30 s) for one job more than those listed before and returns its text as
 // pdftotext reads it; a null text when no job came or pdftotext failed.

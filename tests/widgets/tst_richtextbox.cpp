@@ -6,7 +6,6 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "modalcloser.h"
-#include "output/printhandover.h"
 #include "reporttext.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
@@ -19,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -260,7 +258,6 @@ private Q_SLOTS:
     void failedSaveKeepsExistingFile_data();
     void failedSaveKeepsExistingFile();
     void saveReplacesExistingFile();
-    void printingIgnoresSelection();
 };
 
 void TestRichTextBox::cleanup()
@@ -731,32 +728,6 @@ void TestRichTextBox::saveReplacesExistingFile()
     QString error;
     QVERIFY2(box.saveRtf(existing, &error), qPrintable(error));
     QCOMPARE(fileContents(existing), box.toRtf());
-}
-
-void TestRichTextBox::printingIgnoresSelection()
-{
-    ProgramState state;
-    takeTest(state);
-    RichTextBox box;
-    box.insertText(u"Back\\slash {braces} caf\u00e9\r\n"_s);
-    writeResultReport(state, box);
-    box.setSelectionStart(40);
-    box.setSelectionLength(20);
-
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"printed.pdf"_s);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPrintRange(QPrinter::Selection);
-    box.printAll(&printer);
-
-    const QByteArray text = run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-    QVERIFY2(!text.isEmpty(), "pdftotext found no text");
-    // Compatibility forms undo the ligatures (fi, fl) the PDF text may carry.
-    QCOMPARE(QString::fromUtf8(text).normalized(QString::NormalizationForm_KC).simplified(),
-             box.toPlainText().simplified());
-    QVERIFY(box.textCursor().hasSelection());
 }
 
 QTEST_MAIN(TestRichTextBox)

@@ -8,7 +8,6 @@
 #include "engine/twips.h"
 #include "longtext.h"
 #include "modalcloser.h"
-#include "output/printhandover.h"
 #include "passes.h"
 #include "printspool.h"
 #include "replayableseeds.h"
@@ -22,6 +21,7 @@
 #include "windowcheck.h"
 #include "windows/aboutbox.h"
 #include "windows/framewindow.h"
+#include "windows/resultdocumentwindow.h"
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
@@ -681,50 +681,54 @@ void FrameTest::commandsWaitWhileTheDocumentPrints_data()
     QTest::newRow("the document window's close") << "document";
 }
 
-// While the document window prints a long document in a worker thread, nothing can close
-// it or the frame under the print: the print ends complete, and a close of the document
-// window asked meanwhile is carried out then.
+// While the document window prints a long document in a worker thread, the frame's
+// commands stay refused as long as the document window is open, and the print ends
+// complete; closing the document window cancels the print and closes it at once.
 void FrameTest::commandsWaitWhileTheDocumentPrints()
 {
     QFETCH(QString, name);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(u"printed.pdf"_s);
-    const ScopedPdfPrintTarget target(pdf);
     Run run;
     QPointer<FrameWindow> frame = showScoredResult(run.program);
     QVERIFY(frame);
     QString text;
-    bool printing = false;
     bool duringPrint = false;
     bool windowsSurvived = false;
-    bool closedAfterPrint = false;
+    bool closedAtOnce = false;
+    bool printEnded = false;
     {
         ModalCloser onDocument([&](QWidget *dialog) {
-            QPointer<QWidget> document(dialog);
+            QPointer<ResultDocumentWindow> document = qobject_cast<ResultDocumentWindow *>(dialog);
+            QVERIFY(document);
+            document->setPdfPrintTarget(pdf);
+            QSignalSpy ended(document.data(), &ResultDocumentWindow::printEnded);
             text = appendLongText(*dialog->findChild<RichTextBox *>(QStringLiteral("RTB")), 1);
-            // Due at once: it runs while Print waits for the worker.
-            QTimer::singleShot(0, frame, [&] {
-                duringPrint = printing;
-                if (name == u"document")
-                    document->close();
-                else
-                    commandPastDialog(run, frame, name);
-                windowsSurvived = document && document->isVisible() && frame && frame->isVisible();
-            });
-            printing = true;
             dialog->findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
-            printing = false;
-            closedAfterPrint = !document || !document->isVisible();
+            duringPrint = document->isPrinting();
+            if (name == u"document") {
+                document->close();
+                closedAtOnce = !document || !document->isVisible();
+                return;
+            }
+            commandPastDialog(run, frame, name);
+            windowsSurvived = document && document->isVisible() && frame && frame->isVisible();
+            printEnded = ended.wait(60000);
             if (document)
                 document->close();
         });
         frame->findChild<QAbstractButton *>(QStringLiteral("cmdSave"))->click();
     }
     QVERIFY2(duringPrint, "the command came while the document printed");
-    QVERIFY2(windowsSurvived, "the document window and the frame stayed while it printed");
-    QCOMPARE(closedAfterPrint, name == u"document");
-    QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
+    if (name == u"document") {
+        QVERIFY(closedAtOnce);
+        QTRY_VERIFY2(!QFile::exists(pdf), "a cancelled print leaves no file");
+    } else {
+        QVERIFY2(windowsSurvived, "the document window and the frame stayed while it printed");
+        QVERIFY(printEnded);
+        QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
+    }
     QVERIFY(!run.program.hasEnded());
     QVERIFY(run.quits.isEmpty());
     QVERIFY(!run.program.welcomeWindow());

@@ -8,7 +8,6 @@
 #include "engine/twips.h"
 #include "longtext.h"
 #include "modalcloser.h"
-#include "output/printhandover.h"
 #include "output/resultfile.h"
 #include "printspool.h"
 #include "privileged.h"
@@ -32,11 +31,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,7 +206,8 @@ private Q_SLOTS:
     void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
     void printToAPdfFileAsksNoPrintSystem();
-    void longPrintKeepsPaintingAndPrintsOnce();
+    void longPrint_data();
+    void longPrint();
     void opensAtTheTopWithTheFocusInTheDocument();
     void keysGoRoundTheWindow_data();
     void keysGoRoundTheWindow();
@@ -689,9 +691,9 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo_data()
     QTest::addColumn<QString>("spooler");
     QTest::addColumn<QString>("says");
     QTest::newRow("no print system at its socket")
-        << u"none"_s << u"the print system of this computer does not run"_s;
+        << u"none"_s << u"the print system of this computer is not running"_s;
     QTest::newRow("a print system that never answers")
-        << u"silent"_s << u"the print system of this computer does not answer"_s;
+        << u"silent"_s << u"the print system does not answer"_s;
 }
 
 // Print never freezes the window: a print system that is gone or hangs gets a message
@@ -720,7 +722,9 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo()
     QElapsedTimer clock;
     clock.start();
     MessageBox::ScriptedAnswers messages;
+    QSignalSpy ended(m_window.get(), &ResultDocumentWindow::printEnded);
     QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     const qint64 took = clock.elapsed();
     QCOMPARE(messages.asked().size(), 1);
     const MessageBox::Asked &told = messages.asked().constFirst();
@@ -737,12 +741,14 @@ void TestResultDocumentWindow::printWithoutPrinterSaysSo()
 void TestResultDocumentWindow::printToAPdfFileAsksNoPrintSystem()
 {
     const QString pdf = m_dir->filePath(u"printed.pdf"_s);
-    const ScopedPdfPrintTarget target(pdf);
     openWindow();
+    m_window->setPdfPrintTarget(pdf);
     const auto *box = child<RichTextBox>("RTB");
     {
         const MessageBox::ScriptedAnswers messages;
+        QSignalSpy ended(m_window.get(), &ResultDocumentWindow::printEnded);
         QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
         QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u", ")));
     }
     const QString printed = pdfText(pdf);
@@ -750,49 +756,86 @@ void TestResultDocumentWindow::printToAPdfFileAsksNoPrintSystem()
     QCOMPARE(printedWords(printed), box->toPlainText().simplified().split(u' '));
 }
 
-// A long document prints in a worker thread: meanwhile the window goes on with its timers
-// and painting, and Print pressed again (past the user input, which waits, as an
-// accessibility client can) starts no second print. (tst_x11 shows that typed keys wait.)
-void TestResultDocumentWindow::longPrintKeepsPaintingAndPrintsOnce()
+void TestResultDocumentWindow::longPrint_data()
 {
-    const QString pdf = m_dir->filePath(u"printed.pdf"_s);
-    const ScopedPdfPrintTarget target(pdf);
-    openWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    const QString text = appendLongText(*child<RichTextBox>("RTB"), 2);
-    auto *print = child<QPushButton>("cmdPrint");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("printed to its end") << u"none"_s << true;
+    QTest::newRow("Cancel in the progress box") << u"cancel"_s << false;
+    QTest::newRow("Escape in the progress box") << u"escape"_s << false;
+    QTest::newRow("the window closed") << u"close"_s << false;
+}
 
-    bool printing = false;
-    int ticks = 0;
-    int paintsWhilePrinting = 0;
-    bool secondPrintReturnedAtOnce = false;
+// A long document prints in a worker thread: the window goes on painting and takes
+// input (typing reaches the document), Print is disabled so that further presses
+// start nothing, and after a moment a progress box names the page. Cancel, Escape in
+// the box or closing the window end the print at the next page and leave no file.
+void TestResultDocumentWindow::longPrint()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, printed);
+    const QString pdf = m_dir->filePath(u"printed.pdf"_s);
+    openWindow();
+    m_window->setPdfPrintTarget(pdf);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *box = child<RichTextBox>("RTB");
+    const QString text = appendLongText(*box, 2);
+    auto *print = child<QPushButton>("cmdPrint");
+    auto *progress = m_window->findChild<QWidget *>(u"fraPrinting"_s);
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+
+    const MessageBox::ScriptedAnswers messages;
+    QSignalSpy ended(m_window.get(), &ResultDocumentWindow::printEnded);
     WindowPaints watch(m_window.get());
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] {
-        if (!printing)
-            return;
-        if (++ticks == 1) {
-            print->click();
-            // A second print would have written the whole file before returning.
-            secondPrintReturnedAtOnce = !pdfComplete(pdf);
-        }
-        m_window->update();
-        paintsWhilePrinting = watch.paints;
-    });
-    ticker.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(m_window->isPrinting());
+    QVERIFY(!print->isEnabled());
+    // More presses, by mouse and by key, while it runs: none starts a second print.
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+    print->click();
+    // Typing reaches the document at once; the copy being printed stays as it was.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, u"~typed"_s);
+    QVERIFY(box->toPlainText().endsWith(u"~typed"_s));
+
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
+    QVERIFY2(clock.elapsed() >= 450, qPrintable(u"shown after %1 ms"_s.arg(clock.elapsed())));
+    auto *label = progress->findChild<QLabel *>(u"lblPrinting"_s);
+    QTRY_VERIFY2(label->text().contains(QRegularExpression(u"^Printing page \\d+ of \\d+"_s)),
+                 qPrintable(label->text()));
     const int paintsBefore = watch.paints;
-    {
-        const MessageBox::ScriptedAnswers messages;
-        printing = true;
-        QTest::mouseClick(print, Qt::LeftButton);
-        printing = false;
-        QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u", ")));
+    m_window->update();
+    QTRY_VERIFY2(watch.paints > paintsBefore, "the window paints while it prints");
+
+    if (end == u"cancel") {
+        QTest::mouseClick(progress->findChild<QPushButton *>(u"cmdCancelPrint"_s), Qt::LeftButton);
+    } else if (end == u"escape") {
+        progress->findChild<QPushButton *>(u"cmdCancelPrint"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (end == u"close") {
+        clock.restart();
+        m_window->close();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY2(clock.elapsed() < 500, qPrintable(u"closed after %1 ms"_s.arg(clock.elapsed())));
     }
-    QVERIFY2(ticks >= 5, qPrintable(u"%1 timer ticks while it printed"_s.arg(ticks)));
-    QVERIFY2(paintsWhilePrinting > paintsBefore, "the window painted while it printed");
-    QVERIFY(secondPrintReturnedAtOnce);
-    QVERIFY(pdfComplete(pdf));
-    QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
+    QVERIFY(ended.wait(printed ? 60000 : 5000));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(print->isEnabled());
+    QVERIFY2(messages.asked().isEmpty(), qPrintable(messages.texts().join(u", ")));
+    QCOMPARE(QFile::exists(pdf), printed);
+    if (printed) {
+        QVERIFY(pdfComplete(pdf));
+        QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
+    }
+    // Nothing printed again afterwards.
+    QTest::qWait(300);
+    QCOMPARE(ended.size(), 1);
 }
 
 // The reader starts at "Personality Type:" with the caret there, not on a link.
@@ -878,8 +921,11 @@ void TestResultDocumentWindow::keysSaveAndPrint()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
     MessageBox::ScriptedAnswers messages;
+    QSignalSpy printEnded(m_window.get(), &ResultDocumentWindow::printEnded);
     QTest::keyClick(QApplication::focusWidget(), combination.key(),
                     combination.keyboardModifiers());
+    if (!saves)
+        QVERIFY(printEnded.wait(10000));
     QCOMPARE(asked, saves ? 1 : 0);
     QCOMPARE(QFile::exists(path), saves);
     if (saves) {
