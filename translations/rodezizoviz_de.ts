@@ -474,6 +474,14 @@
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>Dies ist keine gewöhnliche Datei, daher kann sie das Ergebnis nicht aufnehmen.</translation>
     </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>Die Datei, die dort war, wurde teilweise überschrieben und ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Die Datei, die dort war, ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>

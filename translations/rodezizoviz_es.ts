@@ -474,6 +474,14 @@
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>No es un archivo normal, así que no puede guardar el resultado.</translation>
     </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>El archivo que había allí se sobrescribió en parte y está dañado.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>El archivo que había allí no ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>

@@ -474,6 +474,14 @@
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: il ne peut pas recevoir le résultat.</translation>
     </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>Le fichier qui s&apos;y trouvait a été écrasé en partie et il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Le fichier qui s&apos;y trouvait est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
