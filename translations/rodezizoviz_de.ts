@@ -118,6 +118,10 @@
         <source>Application is already running</source>
         <translation>Die Anwendung wird bereits ausgeführt.</translation>
     </message>
+    <message>
+        <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
+        <translation>Es gibt keinen Ordner, der nur Ihnen gehört, in dem das Programm vermerken kann, dass es läuft; daher kann es nicht sicherstellen, dass nur eine Kopie läuft. Setzen Sie XDG_RUNTIME_DIR oder HOME auf einen Ihrer Ordner und starten Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBank</name>
@@ -473,6 +477,14 @@
     <message>
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>Dies ist keine gewöhnliche Datei, daher kann sie das Ergebnis nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>Die Datei, die dort war, wurde teilweise überschrieben und ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Die Datei, die dort war, ist unverändert.</translation>
     </message>
 </context>
 <context>

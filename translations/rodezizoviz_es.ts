@@ -118,6 +118,10 @@
         <source>Application is already running</source>
         <translation>La aplicación ya se está ejecutando.</translation>
     </message>
+    <message>
+        <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
+        <translation>No hay ninguna carpeta solo tuya en la que el programa pueda anotar que se está ejecutando, así que no puede asegurarse de que solo se ejecute una copia. Indica en XDG_RUNTIME_DIR o HOME una carpeta tuya y vuelve a iniciarlo.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBank</name>
@@ -473,6 +477,14 @@
     <message>
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>No es un archivo normal, así que no puede guardar el resultado.</translation>
+    </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>El archivo que había allí se sobrescribió en parte y está dañado.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>El archivo que había allí no ha cambiado.</translation>
     </message>
 </context>
 <context>

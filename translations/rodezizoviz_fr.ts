@@ -118,6 +118,10 @@
         <source>Application is already running</source>
         <translation>L&apos;application est déjà en cours d&apos;exécution.</translation>
     </message>
+    <message>
+        <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
+        <translation>Il n&apos;y a aucun dossier à vous seul où le programme puisse noter qu&apos;il tourne&#xa0;: il ne peut donc pas garantir qu&apos;une seule copie tourne. Donnez à XDG_RUNTIME_DIR ou à HOME l&apos;un de vos dossiers et relancez-le.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBank</name>
@@ -473,6 +477,14 @@
     <message>
         <source>This is not a regular file, so it cannot hold the result.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: il ne peut pas recevoir le résultat.</translation>
+    </message>
+    <message>
+        <source>The file that was there was partly overwritten and is damaged.</source>
+        <translation>Le fichier qui s&apos;y trouvait a été écrasé en partie et il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Le fichier qui s&apos;y trouvait est inchangé.</translation>
     </message>
 </context>
 <context>

@@ -6,40 +6,21 @@
 #include "engine/appidentity.h"
 #include "engine/userfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 
 #include <cerrno>
-#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool isLiving(qint64 pid)
-{
-    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
-
-// Whether the lock file names a copy of the program that runs on this machine now: a
-// living process whose executable carries the name of the application that wrote
-// the lock, so that a number taken over by another process after a crash is no copy.
-bool heldByLivingCopy(const QLockFile &lock)
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        return false;
-    if (host != QSysInfo::machineHostName() || !isLiving(pid))
-        return false;
-    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    // A process of another user cannot be looked into: it counts as living.
-    return executable.isEmpty() || QFileInfo(executable).fileName() == application;
-}
-
-// Removes whatever stands where the lock file goes: a file, a link, a folder.
+// Removes whatever stands where the lock file goes: a file, a link, a pipe, a folder.
 void clearLockPlace(const QString &path)
 {
     const QFileInfo place(path);
@@ -49,11 +30,22 @@ void clearLockPlace(const QString &path)
         QFile::remove(path);
 }
 
+// What the lock file says, for a person who looks: the holder's number, the
+// program and the machine.
+QByteArray holderNote()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           programFileName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
 } // namespace
 
 InstanceLock::InstanceLock() = default;
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock()
+{
+    release();
+}
 
 QString InstanceLock::folder()
 {
@@ -61,6 +53,15 @@ QString InstanceLock::folder()
     const QString runtime = absoluteEnvironmentPath("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && makePrivateFolder(runtime, false))
         return runtime;
+    // Without one, a place that depends on the user alone, so that copies started
+    // with and without a home or a session find the same lock.
+    const QString systemRuntime = QStringLiteral("/run/user/%1").arg(geteuid());
+    if (isPrivateFolder(systemRuntime))
+        return systemRuntime;
+    const QString temporary = QStringLiteral("/tmp/%1-%2").arg(programFileName()).arg(geteuid());
+    if (makePrivateFolder(temporary, false))
+        return temporary;
+    // Another user made that one first.
     return privateCacheFolder();
 }
 
@@ -70,31 +71,71 @@ QString InstanceLock::fileName()
     return where.isEmpty() ? QString() : where + u'/' + programFileName() + QStringLiteral(".lock");
 }
 
-bool InstanceLock::acquire()
+InstanceLock::Outcome InstanceLock::acquire()
 {
+    release();
     const QString path = fileName();
     if (path.isEmpty())
-        return true;
-    m_lock = std::make_unique<QLockFile>(path);
-    // Staleness is judged here from the holder's process, never from the file's age.
-    m_lock->setStaleLockTime(0);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_lock->tryLock(0))
-            return true;
-        if (m_lock->error() != QLockFile::LockFailedError)
-            break;
-        if (heldByLivingCopy(*m_lock)) {
-            m_lock.reset();
-            return false;
+        return Outcome::NoPrivatePlace;
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that a pipe or a device at the name is seen, not waited on.
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Something else than a file is cleared without being opened.
+        struct stat there = {};
+        if (::lstat(name.constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            clearLockPlace(path);
+            continue;
         }
-        clearLockPlace(path);
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0600);
+        if (fd < 0 && (errno == EROFS || errno == EACCES))
+            fd = ::open(name.constData(), O_RDONLY | flags); // a read-only place
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EACCES) {
+                clearLockPlace(path);
+                continue;
+            }
+            return Outcome::Unwritable;
+        }
+        struct stat held = {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != geteuid()) {
+            ::close(fd);
+            clearLockPlace(path);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return Outcome::HeldElsewhere;
+            return Outcome::Unwritable;
+        }
+        // The holder before may have removed the file between our open and our lock:
+        // the lock counts only on the file that is at the name now.
+        struct stat now = {};
+        if (::lstat(name.constData(), &now) != 0 || now.st_dev != held.st_dev ||
+            now.st_ino != held.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        const QByteArray note = holderNote();
+        if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, note.constData(), size_t(note.size()), 0) < 0)
+            qWarning("could not note the holder in %s", name.constData());
+        m_path = path;
+        m_fd = fd;
+        return Outcome::Acquired;
     }
-    // A lock that cannot be written says nothing about another copy: run without one.
-    m_lock.reset();
-    return true;
+    return Outcome::Unwritable;
 }
 
 void InstanceLock::release()
 {
-    m_lock.reset();
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so that no other copy takes a lock on a file that is
+    // about to go.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
 }

@@ -9,8 +9,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,41 +23,120 @@ namespace {
 // programs use it.
 constexpr int UsageError = 2;
 
-// The program itself takes no arguments: with some, it only answers --help and --version
-// or refuses them, and never opens a window, so this works without a display.
-int answerCommandLine(int argc, char *argv[])
+// Qt's own options, which QApplication takes out of the command line as it starts:
+// those followed by a value, then those that stand alone.
+const char *const QtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "geometry",
+                                      "qwindowtitle",
+                                      "title",
+                                      "qwindowicon",
+                                      "icon",
+                                      "session",
+                                      "display",
+                                      "name",
+                                      "visual",
+                                      "style",
+                                      "stylesheet",
+                                      "qmljsdebugger"};
+const char *const QtFlagOptions[] = {"reverse", "testability", "widgetcount", "dograb", "nograb"};
+
+// Writes the text to standard output: 0, or the error number when it could not be
+// written whole, such as on a full disk or a closed output.
+int writeOut(const QString &text)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(programFileName());
-    QCoreApplication::setApplicationVersion(programVersion());
+    const QByteArray bytes = text.toLocal8Bit();
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+// The program itself takes no arguments beyond Qt's own options: with others, it only
+// answers --help and --version or refuses them, and never opens a window, so this works
+// without a display. Returns the exit status, or nothing when the program is to start.
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
+    // Qt's options are words after one dash (-platform, -style=fusion).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         programName() + QStringLiteral(", a personality test on the Rizuvizur typology.\n"
-                                       "Started without arguments, it opens its welcome window."));
+                                       "Started without arguments, it opens its welcome window.\n"
+                                       "Qt's standard options (-platform, -style, -reverse, "
+                                       "-display, ...) are taken as by every Qt program."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    for (const char *name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
+    const bool parsed = parser.parse(arguments);
+    const bool onlyQtOptions = parsed && parser.positionalArguments().isEmpty() &&
+                               !parser.isSet(help) && !parser.isSet(version) &&
+                               !arguments.contains(QStringLiteral("--"));
+    if (onlyQtOptions)
+        return std::nullopt;
+
+    // The help's usage line names the program as it was started.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(programFileName());
+    QCoreApplication::setApplicationVersion(programVersion());
     QString error = QStringLiteral("This program takes no arguments.");
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parsed) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
-    } else if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return EXIT_SUCCESS;
-    } else if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        return EXIT_SUCCESS;
+    } else if (parser.isSet(help) || parser.isSet(version)) {
+        const QString answer = parser.isSet(help)
+                                   ? parser.helpText()
+                                   : QCoreApplication::applicationName() + u' ' +
+                                         QCoreApplication::applicationVersion() + u'\n';
+        const int error = writeOut(answer);
+        if (error == 0)
+            return EXIT_SUCCESS;
+        std::fprintf(stderr, "%s: could not write the answer: %s\n", qPrintable(programFileName()),
+                     qPrintable(qt_error_string(error)));
+        return EXIT_FAILURE;
     }
     std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(error), qPrintable(parser.helpText()));
     return UsageError;
+}
+
+// A standard stream the program was started without (closed by the caller) is given
+// /dev/null opened for reading: no file the program opens later then takes its number
+// and receives what was meant for the stream, and a write to it fails as it should.
+void holdClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
 }
 
 // Qt ends the process with a core dump when no window system can be reached (no
@@ -73,8 +157,11 @@ void refuseToStartWithoutDisplay(QtMsgType type, const QMessageLogContext &, con
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1)
-        return answerCommandLine(argc, argv);
+    holdClosedStandardStreams();
+    if (argc > 1) {
+        if (const std::optional<int> answered = answerCommandLine(argc, argv))
+            return *answered;
+    }
     prepareProgramLook();
     const QtMessageHandler previousHandler = qInstallMessageHandler(refuseToStartWithoutDisplay);
     QApplication app(argc, argv);

@@ -35,13 +35,26 @@ Program::~Program()
 
 bool Program::startProgram()
 {
-    if (!m_instanceLock.acquire()) {
+    switch (m_instanceLock.acquire()) {
+    case InstanceLock::Outcome::HeldElsewhere:
         // Also for whoever started this copy from a terminal.
         std::fprintf(stderr, "%s: another copy is already running\n",
                      qPrintable(programFileName()));
         showAlreadyRunning();
         endProgram();
         return false;
+    case InstanceLock::Outcome::NoPrivatePlace:
+        std::fprintf(stderr, "%s: no private folder for the lock that keeps it to one copy\n",
+                     qPrintable(programFileName()));
+        MessageBox::information(
+            nullptr, tr("There is no folder of yours alone where the program can note that it "
+                        "runs, so it cannot make sure that only one copy runs. Set "
+                        "XDG_RUNTIME_DIR or HOME to a folder of yours and start it again."));
+        endProgram();
+        return false;
+    case InstanceLock::Outcome::Acquired:
+    case InstanceLock::Outcome::Unwritable:
+        break;
     }
     m_state.random.seed(m_seeds());
     m_welcome = loadWelcomeWindow();

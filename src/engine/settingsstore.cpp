@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -21,6 +23,14 @@ namespace {
 // before it counts as left over: a write takes a few milliseconds.
 const int LockWaitMs = 200;
 const int StaleLockMs = 1000;
+
+// Qt's configuration folder, as QSettings takes it: once, when first asked.
+QString configFolder()
+{
+    static const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder;
+}
 
 bool environmentNamesConfigFolder()
 {
@@ -37,6 +47,15 @@ bool isOwnFileOrAbsent(const QString &path)
     return S_ISREG(info.st_mode) && info.st_uid == geteuid();
 }
 
+// Whether opening the file to read it returns at once: a regular file, or nothing.
+bool readsWithoutWaiting(const QString &path)
+{
+    struct stat info = {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true; // nothing there, or nothing QSettings could open either
+    return S_ISREG(info.st_mode);
+}
+
 // Takes and gives back the lock the settings write will take, clearing one left over.
 bool lockCanBeTaken(const QString &lockPath)
 {
@@ -50,21 +69,49 @@ bool lockCanBeTaken(const QString &lockPath)
     return true;
 }
 
+// Whether a settings file at the path can be read and written without waiting and
+// without writing anywhere but in this user's own folders.
+bool settingsFileUsable(const QString &path)
+{
+    return QDir::isAbsolutePath(path) && isOwnFileOrAbsent(path) &&
+           makeOwnFolder(QFileInfo(path).absolutePath()) &&
+           lockCanBeTaken(path + QStringLiteral(".lock"));
+}
+
 } // namespace
+
+QString settingsFileName()
+{
+    return configFolder() + u'/' + programFileName() + u'/' + programFileName() +
+           QStringLiteral(".ini");
+}
 
 QSettings settingsStore()
 {
-    return {QSettings::IniFormat, QSettings::UserScope, programFileName(), programFileName()};
+    const QString path = settingsFileName();
+    if (!readsWithoutWaiting(path))
+        return {QString(), QSettings::IniFormat};
+    return {path, QSettings::IniFormat};
 }
 
 bool settingsWritable(const QSettings &settings)
 {
-    const QString path = settings.fileName();
-    if (QDir::isRelativePath(path) || !environmentNamesConfigFolder())
-        return false;
-    if (!isOwnFileOrAbsent(path))
-        return false;
-    // The folder the write would make anyway, made first so that its lock can be tried.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return lockCanBeTaken(path + QStringLiteral(".lock"));
+    return environmentNamesConfigFolder() && settingsFileUsable(settings.fileName());
+}
+
+void keepQtSettingsUsable()
+{
+    const auto use = [](const QString &folder) {
+        if (folder.isEmpty() || !settingsFileUsable(folder + QStringLiteral("/QtProject.conf")))
+            return false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        return true;
+    };
+    if ((environmentNamesConfigFolder() && use(configFolder())) || use(privateCacheFolder()))
+        return;
+    // New and private: nothing in it waits or leads elsewhere.
+    static const QTemporaryDir forThisRun(QDir::tempPath() + u'/' + programFileName() +
+                                          QStringLiteral("-XXXXXX"));
+    if (forThisRun.isValid())
+        use(forThisRun.path());
 }

@@ -37,6 +37,29 @@ bool makePrivateFolder(const QString &path, bool withParents)
     return isPrivateFolder(path);
 }
 
+bool makeOwnFolder(const QString &path)
+{
+    if (QDir::isRelativePath(path))
+        return false;
+    const QString folder = QDir::cleanPath(path);
+    const auto ownFolder = [](const QString &where) {
+        struct stat info = {};
+        return stat(QFile::encodeName(where).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_uid == geteuid();
+    };
+    // The nearest folder that is there decides whether anything may be made below it.
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        existing = parent;
+    }
+    if (!ownFolder(existing))
+        return false;
+    return existing == folder || (QDir().mkpath(folder) && ownFolder(folder));
+}
+
 QString privateCacheFolder()
 {
     // From the environment alone, so that every copy of the program finds the same one.

@@ -17,6 +17,11 @@ bool isPrivateFolder(const QString &path);
 // there yet; true when it then is a private folder.
 bool makePrivateFolder(const QString &path, bool withParents);
 
+// Makes the folder (with its parents) unless it is there; true when it then is a
+// folder of this user's. Nothing is made inside a folder of another owner, such as
+// one a link leads to.
+bool makeOwnFolder(const QString &path);
+
 // The program's own private folder under the user's cache folder, made when missing;
 // empty when the environment names no absolute cache or home folder.
 QString privateCacheFolder();

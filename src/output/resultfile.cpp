@@ -4,12 +4,9 @@
 #include "output/resultfile.h"
 
 #include "engine/settingsstore.h"
-#include "engine/userfolders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QSettings>
 
 #include <utility>
 
@@ -19,19 +16,6 @@ SaveFileChooser &currentChooser()
 {
     static SaveFileChooser chooser = askForResultFile;
     return chooser;
-}
-
-// Qt's file dialog remembers its last folder in Qt's own settings as it closes, and
-// would wait for ever on a lock it cannot take there (the user's file not yet written).
-// Where those settings cannot be written now, they go to the program's own folder.
-void keepDialogSettingsWritable()
-{
-    const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
-    if (settingsWritable(qtSettings))
-        return;
-    const QString fallback = privateCacheFolder();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       fallback.isEmpty() ? QDir::tempPath() : fallback);
 }
 
 } // namespace
@@ -53,7 +37,8 @@ void prepareResultFileDialog(QFileDialog &dialog)
 
 QString askForResultFile(QWidget *parent)
 {
-    keepDialogSettingsWritable();
+    // The dialog reads Qt's settings as it opens and writes them as it closes.
+    keepQtSettingsUsable();
     QFileDialog dialog(parent);
     prepareResultFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,10 +33,20 @@ private Q_SLOTS:
     void answersWithoutDisplay();
 };
 
+// Where the program's standard output goes.
+enum class Output
+{
+    Captured,
+    FullDisk, // /dev/full: every write fails with "No space left on device"
+    Closed,
+};
+Q_DECLARE_METATYPE(Output)
+
 void CommandLineTest::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<Output>("to");
+    QTest::addColumn<int>("status");     // -1: it starts and runs until it is stopped
     QTest::addColumn<QString>("output"); // pattern for all of standard output
     QTest::addColumn<QString>("errors"); // pattern for all of standard error
 
@@ -46,45 +57,101 @@ void CommandLineTest::answersWithoutDisplay_data()
     const auto refused = [&usage](const QString &message) -> QString {
         return uR"(rodezizoviz: )"_s + message + uR"(\n\n)"_s + usage;
     };
+    const QString noDisplay =
+        uR"((.*\n)?rodezizoviz: cannot open a window: no display could be reached\.\n.*)"_s;
+    const auto notWritten = [](const QString &why) -> QString {
+        return uR"(rodezizoviz: could not write the answer: )"_s + why + uR"(\n)"_s;
+    };
+    const Output captured = Output::Captured;
 
-    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
-    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString();
-    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
-    QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << 2 << QString()
+    QTest::newRow("--help") << QStringList{u"--help"_s} << captured << 0 << usage << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s} << captured << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{u"--version"_s} << captured << 0 << version
+                               << QString();
+    QTest::newRow("-v") << QStringList{u"-v"_s} << captured << 0 << version << QString();
+    QTest::newRow("--help to a full disk")
+        << QStringList{u"--help"_s} << Output::FullDisk << 1 << QString()
+        << notWritten(uR"(No space left on device)"_s);
+    QTest::newRow("--version to a full disk")
+        << QStringList{u"--version"_s} << Output::FullDisk << 1 << QString()
+        << notWritten(uR"(No space left on device)"_s);
+    QTest::newRow("--help to a closed output")
+        << QStringList{u"--help"_s} << Output::Closed << 1 << QString()
+        << notWritten(uR"(Bad file descriptor)"_s);
+    QTest::newRow("--version to a closed output")
+        << QStringList{u"--version"_s} << Output::Closed << 1 << QString()
+        << notWritten(uR"(Bad file descriptor)"_s);
+    QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << captured << 2 << QString()
                              << refused(uR"(Unknown option 'bogus'\.)"_s);
-    QTest::newRow("extra positional") << QStringList{u"results.rtf"_s} << 2 << QString()
+    QTest::newRow("-bogus, named whole") << QStringList{u"-bogus"_s} << captured << 2 << QString()
+                                         << refused(uR"(Unknown option 'bogus'\.)"_s);
+    QTest::newRow("a Qt option misspelt")
+        << QStringList{u"-platforms"_s, u"offscreen"_s} << captured << 2 << QString()
+        << refused(uR"(Unknown option 'platforms'\.)"_s);
+    QTest::newRow("extra positional") << QStringList{u"results.rtf"_s} << captured << 2 << QString()
                                       << refused(uR"(Unexpected argument 'results\.rtf'\.)"_s);
     QTest::newRow("--version with a positional")
-        << QStringList{u"--version"_s, u"now"_s} << 2 << QString()
+        << QStringList{u"--version"_s, u"now"_s} << captured << 2 << QString()
         << refused(uR"(Unexpected argument 'now'\.)"_s);
-    QTest::newRow("Qt's own -platform") << QStringList{u"-platform"_s, u"offscreen"_s} << 2
-                                        << QString() << refused(uR"(Unknown options?: .*?\.)"_s);
+    QTest::newRow("a Qt option with --help")
+        << QStringList{u"-reverse"_s, u"--help"_s} << captured << 0 << usage << QString();
+    // Qt's own options are taken: the program goes on to open its window, which
+    // needs a display (or a platform that needs none).
+    QTest::newRow("Qt's own -platform")
+        << QStringList{u"-platform"_s, u"offscreen"_s} << captured << -1 << QString() << QString();
+    QTest::newRow("Qt's own -platform with -style and -reverse")
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s}
+        << captured << -1 << QString() << QString();
+    QTest::newRow("Qt's own -reverse")
+        << QStringList{u"-reverse"_s} << captured << 1 << QString() << noDisplay;
+    QTest::newRow("Qt's own -style=fusion")
+        << QStringList{u"-style=fusion"_s} << captured << 1 << QString() << noDisplay;
+    QTest::newRow("Qt's own -display")
+        << QStringList{u"-display"_s, u":65533"_s} << captured << 1 << QString() << noDisplay;
     // Without arguments it opens its window, which needs a display: a message, no core dump.
-    QTest::newRow("no arguments")
-        << QStringList{} << 1 << QString()
-        << uR"((.*\n)?rodezizoviz: cannot open a window: no display could )"
-           uR"(be reached\.\n.*)"_s;
-    QTest::newRow("end of options alone") << QStringList{u"--"_s} << 2 << QString()
+    QTest::newRow("no arguments") << QStringList{} << captured << 1 << QString() << noDisplay;
+    QTest::newRow("end of options alone") << QStringList{u"--"_s} << captured << 2 << QString()
                                           << refused(uR"(This program takes no arguments\.)"_s);
 }
 
 void CommandLineTest::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(Output, to);
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, errors);
 
     QTemporaryDir home;
-    QVERIFY(home.isValid());
+    QTemporaryDir runtime;
+    QVERIFY(home.isValid() && runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
     environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(RDZ_PROGRAM_FILE), arguments);
+    if (to == Output::FullDisk)
+        program.setStandardOutputFile(u"/dev/full"_s);
+    if (to == Output::Closed)
+        program.start(u"sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" >&-"_s,
+                                           QStringLiteral(RDZ_PROGRAM_FILE)} +
+                                   arguments);
+    else
+        program.start(QStringLiteral(RDZ_PROGRAM_FILE), arguments);
+    const QString settings = home.filePath(u"rodezizoviz/rodezizoviz.ini"_s);
+    if (status < 0) {
+        // Its welcome window stores the reminder date as it loads.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(settings) || program.state() == QProcess::NotRunning, 30000);
+        const bool running = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(running, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+        QVERIFY(QFileInfo::exists(settings));
+        return;
+    }
     QVERIFY(program.waitForFinished(30000));
 
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());

@@ -3,21 +3,46 @@
 
 #include "app/instancelock.h"
 
+#include "filecontents.h"
+#include "privileged.h"
 #include "scopedenvironment.h"
+#include "specialfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using Outcome = InstanceLock::Outcome;
 
 namespace {
+
+// Set in a copy of this test that only takes the lock and holds it until its input ends.
+const char *const HolderVariable = "RDZ_HOLD_INSTANCE_LOCK";
+
+int holdLock()
+{
+    InstanceLock lock;
+    if (lock.acquire() != Outcome::Acquired)
+        return 1;
+    std::puts("held");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
 
 // What a lock file of Qt's holds: process, application, host, machine and boot.
 QByteArray lockInfo(qint64 pid, const QString &application, const QString &host)
@@ -32,7 +57,80 @@ QStringList entriesOf(const QString &folder)
                                   QDir::System);
 }
 
+// What a row puts where the lock goes, and whatever it must keep alive meanwhile.
+struct Scene
+{
+    QString path;    // where the lock goes
+    QString scratch; // a private folder for the row's own files
+    std::unique_ptr<QProcess> holder;
+    std::unique_ptr<WatchedFifo> fifo;
+    QString keep; // a file elsewhere that must stay as it is
+};
+using Setup = std::function<bool(Scene &)>;
+
+// Starts a copy of this test program (from the scratch folder) that takes the lock
+// and holds it; when replaced, its program file is then replaced by another file, as
+// a package upgrade does while the program runs.
+bool startHolder(Scene &scene, bool replaced)
+{
+    const QString program = scene.scratch + u"/rodezizoviz"_s;
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program))
+        return false;
+    scene.holder = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HolderVariable), u"1"_s);
+    scene.holder->setProcessEnvironment(environment);
+    scene.holder->start(program, {});
+    if (!scene.holder->waitForReadyRead(30000) || !scene.holder->readAll().startsWith("held"))
+        return false;
+    if (!replaced)
+        return true;
+    const QString upgrade = program + u".new"_s;
+    return QFile::copy(QCoreApplication::applicationFilePath(), upgrade) &&
+           rename(QFile::encodeName(upgrade).constData(), QFile::encodeName(program).constData()) ==
+               0;
+}
+
+bool writeLock(const QString &path, const QByteArray &content)
+{
+    return writeFileContents(path, content);
+}
+
+// The environment a copy is started with.
+struct Session
+{
+    enum Runtime
+    {
+        PrivateRuntime, // a private folder of its own
+        NoRuntime,
+        RelativeRuntime,
+    };
+    Runtime runtime;
+    bool home;
+    bool cache;
+
+    // Sets the environment for as long as the returned variables live.
+    std::vector<std::unique_ptr<ScopedEnvironment>> apply(const QString &homePath,
+                                                          const QString &runtimePath) const
+    {
+        std::vector<std::unique_ptr<ScopedEnvironment>> variables;
+        const QByteArray runtimeValue =
+            runtime == RelativeRuntime ? QByteArray("run") : QFile::encodeName(runtimePath);
+        variables.push_back(std::make_unique<ScopedEnvironment>("XDG_RUNTIME_DIR", runtimeValue,
+                                                                runtime != NoRuntime));
+        variables.push_back(
+            std::make_unique<ScopedEnvironment>("HOME", QFile::encodeName(homePath), home));
+        variables.push_back(std::make_unique<ScopedEnvironment>(
+            "XDG_CACHE_HOME", QFile::encodeName(homePath + u"/cache"_s), cache));
+        return variables;
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Session)
+Q_DECLARE_METATYPE(InstanceLock::Outcome)
 
 class TestInstanceLock : public QObject
 {
@@ -40,154 +138,223 @@ class TestInstanceLock : public QObject
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_runtime.isValid() && m_home.isValid());
-        for (const QString &entry : entriesOf(m_runtime.path()))
-            QVERIFY(QDir(m_runtime.filePath(entry)).removeRecursively() ||
-                    QFile::remove(m_runtime.filePath(entry)));
+        QVERIFY(m_runtime.isValid() && m_scratch.isValid());
+        for (const QString &folder : {m_runtime.path(), m_scratch.path()}) {
+            for (const QString &entry : entriesOf(folder)) {
+                const QFileInfo info(folder + u'/' + entry);
+                QVERIFY(info.isDir() && !info.isSymLink()
+                            ? QDir(info.filePath()).removeRecursively()
+                            : QFile::remove(info.filePath()));
+            }
+        }
     }
 
     void whatLiesWhereTheLockGoes_data()
     {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<bool>("acquired");
-        QTest::newRow("nothing") << u"nothing"_s << true;
-        QTest::newRow("empty file") << u"empty"_s << true;
-        QTest::newRow("garbage") << u"garbage"_s << true;
-        QTest::newRow("a folder with a file in it") << u"folder"_s << true;
-        QTest::newRow("a dangling link") << u"dangling link"_s << true;
-        QTest::newRow("a copy on another machine") << u"other host"_s << true;
-        QTest::newRow("a copy that has ended") << u"ended"_s << true;
-        QTest::newRow("another program under the same number") << u"other program"_s << true;
-        QTest::newRow("a file of another user, unreadable") << u"foreign"_s << true;
-        QTest::newRow("a living copy") << u"living"_s << false;
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<bool>("needsRoot");
+        const QString app = u"rodezizoviz"_s;
+        const QString host = QSysInfo::machineHostName();
+        const auto content = [](const QByteArray &bytes) {
+            return Setup([bytes](Scene &scene) { return writeLock(scene.path, bytes); });
+        };
+        QTest::newRow("nothing") << Setup([](Scene &) { return true; }) << Outcome::Acquired
+                                 << false;
+        QTest::newRow("empty file") << content("") << Outcome::Acquired << false;
+        QTest::newRow("garbage") << content("\x01\xff no lock here\n\n\n") << Outcome::Acquired
+                                 << false;
+        QTest::newRow("a folder with a file in it") << Setup([](Scene &scene) {
+            return QDir().mkpath(scene.path) && writeFileContents(scene.path + u"/inside"_s, "x");
+        }) << Outcome::Acquired << false;
+        QTest::newRow("a dangling link") << Setup([](Scene &scene) {
+            return QFile::link(scene.scratch + u"/gone"_s, scene.path);
+        }) << Outcome::Acquired << false;
+        QTest::newRow("a link to a file elsewhere") << Setup([](Scene &scene) {
+            scene.keep = scene.scratch + u"/keep"_s;
+            return writeFileContents(scene.keep, "keep me") && QFile::link(scene.keep, scene.path);
+        }) << Outcome::Acquired << false;
+        QTest::newRow("a named pipe") << Setup([](Scene &scene) {
+            scene.fifo = std::make_unique<WatchedFifo>(scene.path);
+            return scene.fifo->made();
+        }) << Outcome::Acquired << false;
+        QTest::newRow("a socket") << Setup([](Scene &scene) { return makeSocket(scene.path); })
+                                  << Outcome::Acquired << false;
+        QTest::newRow("a note from a copy on another machine")
+            << content(lockInfo(QCoreApplication::applicationPid(), app, u"elsewhere.example"_s))
+            << Outcome::Acquired << false;
+        // Only the hold counts: a note naming a living process, even one of this
+        // program's name, is no running copy.
+        QTest::newRow("a note naming a living process that holds nothing")
+            << content(lockInfo(QCoreApplication::applicationPid(), app, host)) << Outcome::Acquired
+            << false;
+        QTest::newRow("a file of another user, unreadable") << Setup([](Scene &scene) {
+            return writeLock(scene.path, "12345\n") &&
+                   chown(QFile::encodeName(scene.path).constData(), 65534, 65534) == 0 &&
+                   QFile::setPermissions(scene.path, QFile::ReadOwner | QFile::WriteOwner);
+        }) << Outcome::Acquired << true;
+        QTest::newRow("a running copy")
+            << Setup([](Scene &scene) { return startHolder(scene, false); })
+            << Outcome::HeldElsewhere << false;
+        QTest::newRow("a running copy whose program file was replaced")
+            << Setup([](Scene &scene) { return startHolder(scene, true); })
+            << Outcome::HeldElsewhere << false;
     }
-    // Only a living copy of the program on this machine refuses a start; whatever
-    // else holds the place of the lock is cleared and the lock taken.
+    // Only a running copy of the program refuses a start; whatever else holds the
+    // place of the lock is cleared at once, without waiting on it, and the lock taken.
     void whatLiesWhereTheLockGoes()
     {
-        QFETCH(QString, what);
-        QFETCH(bool, acquired);
+        QFETCH(Setup, setup);
+        QFETCH(Outcome, outcome);
+        QFETCH(bool, needsRoot);
+        if (needsRoot && geteuid() != 0)
+            QSKIP("handing a file to another user needs root");
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        const QString path = InstanceLock::fileName();
-        QCOMPARE(QFileInfo(path).absolutePath(), m_runtime.path());
+        Scene scene{InstanceLock::fileName(), m_scratch.path(), {}, {}, {}};
+        QCOMPARE(QFileInfo(scene.path).absolutePath(), m_runtime.path());
+        QVERIFY(setup(scene));
+        // Read only when it is a file: a pipe would hold the test.
+        const QByteArray before =
+            QFileInfo(scene.path).isFile() ? fileContents(scene.path) : QByteArray();
 
-        QProcess holder;
-        const QString app = QCoreApplication::applicationName();
-        const QString host = QSysInfo::machineHostName();
-        QByteArray content;
-        if (what == u"empty") {
-            content = "";
-        } else if (what == u"garbage") {
-            content = "\x01\xff no lock here\n\n\n";
-        } else if (what == u"folder") {
-            QVERIFY(QDir().mkpath(path));
-            QVERIFY(QFile(path + u"/inside"_s).open(QIODevice::WriteOnly));
-        } else if (what == u"dangling link") {
-            QVERIFY(QFile::link(m_runtime.filePath(u"gone"_s), path));
-        } else if (what == u"other host") {
-            content = lockInfo(QCoreApplication::applicationPid(), app, u"elsewhere.example"_s);
-        } else if (what == u"ended") {
-            QProcess ended;
-            ended.start(u"true"_s, {});
-            QVERIFY(ended.waitForFinished());
-            content = lockInfo(ended.processId() ? ended.processId() : 999999, app, host);
-        } else if (what == u"other program" || what == u"living") {
-            // A living copy runs under the program's name: a sleeping stand-in named so.
-            const QString stayer = what == u"living" ? m_home.filePath(app) : u"/bin/sleep"_s;
-            QVERIFY(stayer == u"/bin/sleep"_s || QFile::exists(stayer) ||
-                    QFile::copy(u"/bin/sleep"_s, stayer));
-            holder.start(stayer, {u"60"_s});
-            QVERIFY(holder.waitForStarted());
-            content = lockInfo(holder.processId(), app, host);
-        } else if (what == u"foreign") {
-            if (geteuid() != 0)
-                QSKIP("handing a file to another user needs root");
-            content = "12345\n";
-        }
-        if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
-            if (what == u"foreign") {
-                QVERIFY(chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
-                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-            }
-        }
-
+        QElapsedTimer clock;
+        clock.start();
         InstanceLock lock;
-        QCOMPARE(lock.acquire(), acquired);
-        if (acquired) {
-            // The lock is ours now: a second taker in this process sees a living copy.
+        QCOMPARE(lock.acquire(), outcome);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        if (scene.fifo)
+            QVERIFY(!scene.fifo->hadToLetGo());
+        if (!scene.keep.isEmpty())
+            QCOMPARE(fileContents(scene.keep), QByteArray("keep me"));
+        if (outcome == Outcome::Acquired) {
+            QVERIFY(QFileInfo(scene.path).isFile() && !QFileInfo(scene.path).isSymLink());
+            // The lock is held now: a second taker, even in this process, is refused,
+            // and once it is given back the next one takes it.
             InstanceLock second;
-            QVERIFY(!second.acquire());
+            QCOMPARE(second.acquire(), Outcome::HeldElsewhere);
+            lock.release();
+            QVERIFY(!QFileInfo::exists(scene.path));
+            QCOMPARE(second.acquire(), Outcome::Acquired);
         } else {
-            QCOMPARE(QFile(path).exists(), true);
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), content);
+            QCOMPARE(fileContents(scene.path), before);
         }
-        holder.kill();
-        holder.waitForFinished();
+        if (scene.holder) {
+            // The holder ends however it ends, and its lock goes with it.
+            scene.holder->kill();
+            QVERIFY(scene.holder->waitForFinished());
+            InstanceLock after;
+            QCOMPARE(after.acquire(), Outcome::Acquired);
+        }
     }
 
-    void lockFolder_data()
+    void onePlaceWhateverTheEnvironment_data()
     {
-        QTest::addColumn<QString>("runtime"); // "private", "open", "relative", "unset"
-        QTest::addColumn<bool>("home");
-        QTest::addColumn<QString>("expected"); // "runtime", "cache", "none"
-        QTest::newRow("private runtime folder") << u"private"_s << true << u"runtime"_s;
-        QTest::newRow("runtime folder others may enter") << u"open"_s << true << u"cache"_s;
-        QTest::newRow("relative runtime folder") << u"relative"_s << true << u"cache"_s;
-        QTest::newRow("no runtime folder") << u"unset"_s << true << u"cache"_s;
-        QTest::newRow("no runtime folder, no home") << u"unset"_s << false << u"none"_s;
+        QTest::addColumn<Session>("session");
+        QTest::addColumn<bool>("inRuntime"); // else in the place of the user alone
+        QTest::newRow("private runtime folder")
+            << Session{Session::PrivateRuntime, true, false} << true;
+        QTest::newRow("no runtime folder") << Session{Session::NoRuntime, true, false} << false;
+        QTest::newRow("no runtime folder, a cache folder")
+            << Session{Session::NoRuntime, true, true} << false;
+        QTest::newRow("no runtime folder, no home")
+            << Session{Session::NoRuntime, false, false} << false;
+        QTest::newRow("relative runtime folder")
+            << Session{Session::RelativeRuntime, true, false} << false;
     }
-    // The lock lives only in an absolute folder of this user's alone: never in the
-    // current folder, never in a folder others can write to.
-    void lockFolder()
+    // Copies started with different environments find one lock: in the session's
+    // runtime folder where it is private, else in a place of the user alone, the same
+    // with or without a home, never in the current folder. /tmp is the row's own, in
+    // a namespace where it may mount.
+    void onePlaceWhateverTheEnvironment()
     {
-        QFETCH(QString, runtime);
-        QFETCH(bool, home);
-        QFETCH(QString, expected);
+        QFETCH(Session, session);
+        QFETCH(bool, inRuntime);
+        RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own);
+        TinyMount temporary;
+        if (insideCaseNamespace())
+            QVERIFY2(temporary.mountTmpfs(u"/tmp"_s, u"1m"_s), qPrintable(temporary.error()));
+        QTemporaryDir home;
+        QTemporaryDir runtime;
         QTemporaryDir current;
-        QVERIFY(current.isValid());
+        QVERIFY(home.isValid() && runtime.isValid() && current.isValid());
         const QString previousCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(previousCurrent); });
 
-        QByteArray runtimeValue = QFile::encodeName(m_runtime.path());
-        if (runtime == u"open")
-            QVERIFY(QFile::setPermissions(
-                m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup));
-        else if (runtime == u"relative")
-            runtimeValue = "run";
-        ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", runtimeValue, runtime != u"unset");
-        ScopedEnvironment homeVariable("HOME", QFile::encodeName(m_home.path()), home);
-        ScopedEnvironment cacheVariable("XDG_CACHE_HOME", QByteArray(), false);
+        // A copy started from a shell with nothing of the session.
+        QString barePlace;
+        InstanceLock bareCopy;
+        {
+            const auto bare = Session{Session::NoRuntime, false, false}.apply({}, {});
+            barePlace = InstanceLock::fileName();
+            QCOMPARE(bareCopy.acquire(), Outcome::Acquired);
+        }
 
-        const QString folder = InstanceLock::folder();
-        InstanceLock lock;
-        QVERIFY(lock.acquire());
-        lock.release();
-        QVERIFY(QDir::setCurrent(previousCurrent));
-        QFile::setPermissions(m_runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        if (expected == u"runtime")
-            QCOMPARE(folder, m_runtime.path());
-        else if (expected == u"cache")
-            QCOMPARE(folder, m_home.filePath(u".cache/rodezizoviz"_s));
-        else
-            QCOMPARE(folder, QString());
-        if (!folder.isEmpty())
-            QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
+        const auto variables = session.apply(home.path(), runtime.path());
+        const QString place = InstanceLock::fileName();
+        QVERIFY(QDir::isAbsolutePath(place));
+        QCOMPARE(QFileInfo(place).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(place).absolutePath()).permissions() & 0x0077,
+                 QFileDevice::Permissions());
+        InstanceLock copy;
+        if (inRuntime) {
+            QCOMPARE(QFileInfo(place).absolutePath(), runtime.path());
+            QCOMPARE(copy.acquire(), Outcome::Acquired);
+        } else {
+            QCOMPARE(place, barePlace);
+            QCOMPARE(copy.acquire(), Outcome::HeldElsewhere);
+        }
         QCOMPARE(entriesOf(current.path()), QStringList());
+    }
+
+    // Where the place of the user alone in /tmp was made by someone else (here: open
+    // to all) the lock goes to the private cache folder; without a home either, the
+    // program says it cannot keep to one copy rather than run without a lock.
+    void placeTakenByAnother_data()
+    {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("with a home") << true << Outcome::Acquired;
+        QTest::newRow("without a home") << false << Outcome::NoPrivatePlace;
+    }
+    void placeTakenByAnother()
+    {
+        QFETCH(bool, home);
+        QFETCH(Outcome, outcome);
+        RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own);
+        if (!insideCaseNamespace())
+            QSKIP("needs a /tmp of its own, in a user namespace");
+        TinyMount temporary;
+        QVERIFY2(temporary.mountTmpfs(u"/tmp"_s, u"1m"_s), qPrintable(temporary.error()));
+        const QString taken = u"/tmp/rodezizoviz-%1"_s.arg(geteuid());
+        QVERIFY(QDir().mkdir(taken));
+        QVERIFY(QFile::setPermissions(taken, QFileDevice::Permissions(0x7777)));
+        QTemporaryDir homeFolder;
+        QVERIFY(homeFolder.isValid());
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", QByteArray(), false);
+        ScopedEnvironment cache("XDG_CACHE_HOME", QByteArray(), false);
+        ScopedEnvironment homeVariable("HOME", QFile::encodeName(homeFolder.path()), home);
+
+        InstanceLock lock;
+        QCOMPARE(lock.acquire(), outcome);
+        QCOMPARE(entriesOf(taken), QStringList());
+        if (home)
+            QCOMPARE(InstanceLock::folder(), homeFolder.filePath(u".cache/rodezizoviz"_s));
     }
 
 private:
     QTemporaryDir m_runtime;
-    QTemporaryDir m_home;
+    QTemporaryDir m_scratch;
 };
 
-QTEST_GUILESS_MAIN(TestInstanceLock)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(HolderVariable))
+        return holdLock();
+    QCoreApplication app(argc, argv);
+    TestInstanceLock test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_instancelock.moc"

@@ -5,14 +5,17 @@
 
 #include "realprogram.h"
 #include "scopedenvironment.h"
+#include "specialfiles.h"
 #include "windowcheck.h"
 
 #include "app/program.h"
+#include "engine/settingsstore.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
@@ -79,6 +82,79 @@ private Q_SLOTS:
         QVERIFY(!second.loadedWelcomeWindow() && !third.loadedWelcomeWindow());
         QVERIFY(first.running());
         QCOMPARE(fileContents(lockIn(runtime.path())), lock);
+    }
+
+    // A package upgrade replaces the program file while a copy runs: a copy started
+    // from the new file is refused all the same.
+    void replacedProgramFile()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir bin;
+        QVERIFY(runtime.isValid() && bin.isValid());
+        const QString program = bin.filePath(u"rodezizoviz"_s);
+        const QString upgrade = bin.filePath(u"rodezizoviz.new"_s);
+        QVERIFY(QFile::copy(QStringLiteral(RDZ_PROGRAM_FILE), program));
+        RealProgram first(runtime.path(), u"offscreen"_s, program);
+        QTRY_VERIFY_WITH_TIMEOUT(first.loadedWelcomeWindow(), StartTimeout);
+        QVERIFY(QFile::copy(QStringLiteral(RDZ_PROGRAM_FILE), upgrade));
+        QVERIFY(rename(QFile::encodeName(upgrade).constData(),
+                       QFile::encodeName(program).constData()) == 0);
+        QVERIFY(QFile::symLinkTarget(u"/proc/%1/exe"_s.arg(first.processId()))
+                    .endsWith(u" (deleted)"_s));
+
+        RealProgram second(runtime.path(), u"offscreen"_s, program);
+        QVERIFY(second.waitForError(RealProgram::AlreadyRunning, StartTimeout));
+        QVERIFY(!second.loadedWelcomeWindow());
+        QVERIFY(first.running());
+    }
+
+    void specialFileAtStartUp_data()
+    {
+        // Makes the special file where the row says; gives that place.
+        using Place = QString (*)(const QString &runtime);
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<SpecialFileAt::Kind>("kind");
+        const Place lock = [](const QString &runtime) { return lockIn(runtime); };
+        const Place settings = [](const QString &) { return settingsFileName(); };
+        QTest::newRow("a named pipe where the lock goes") << lock << SpecialFileAt::NamedPipe;
+        QTest::newRow("a socket where the lock goes") << lock << SpecialFileAt::Socket;
+        QTest::newRow("a named pipe where the settings go") << settings << SpecialFileAt::NamedPipe;
+        QTest::newRow("a socket where the settings go") << settings << SpecialFileAt::Socket;
+    }
+    // Start-up goes on at once past a pipe or a socket where its lock or its settings
+    // go: the welcome window shows, the settings are not stored, a second copy is
+    // still refused.
+    void specialFileAtStartUp()
+    {
+        using Place = QString (*)(const QString &runtime);
+        QFETCH(Place, place);
+        QFETCH(SpecialFileAt::Kind, kind);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString path = place(runtime.path());
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const SpecialFileAt special(path, kind);
+        QVERIFY(special.made());
+
+        QList<int> quits;
+        Program program([&quits](int status) { quits.append(status); });
+        QElapsedTimer clock;
+        clock.start();
+        MessageBox::ScriptedAnswers answers;
+        QVERIFY(program.startProgram());
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        QVERIFY2(!special.waitedOn(), "start-up waited on the named pipe");
+        QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
+        QCOMPARE(answers.texts(), QStringList());
+        {
+            Program second([](int) {});
+            MessageBox::ScriptedAnswers refused;
+            QVERIFY(!second.startProgram());
+            QCOMPARE(refused.texts(), QStringList{u"Application is already running"_s});
+        }
+        program.welcomeWindow()->close();
+        QCOMPARE(quits, QList<int>{0});
     }
 
     void lockFolder_data()

@@ -5,6 +5,7 @@
 
 #include "modalcloser.h"
 #include "scoredresult.h"
+#include "specialfiles.h"
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include <unistd.h>
@@ -61,6 +65,57 @@ QString longFolderPath(const QString &base, int length)
         folder += u'/' + QString(qMin(200, qMax(1, room)), u'd');
     }
     return folder + leaf;
+}
+
+bool openToOthers(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+}
+
+// Runs the current case again, as the ordinary user nobody, in a copy of this test
+// (the build tree may lie where nobody cannot enter: a home folder only its owner
+// enters), with a copy of the leak suppressions the test names, a home of its own
+// in base, and base named in ChildBase. Empty when the child passed, else its output.
+QString runThisCaseAsNobody(const QString &base)
+{
+    const QString home = base + u"/home"_s;
+    if (!QDir().mkpath(home + u"/runtime"_s) ||
+        runCommand(u"chown"_s, {u"-R"_s, u"nobody:nogroup"_s, home}) != 0 ||
+        !QFile::setPermissions(home + u"/runtime"_s,
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return u"could not make a home for nobody in "_s + base;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString program = base + u"/tst_badsave"_s;
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program))
+        return u"could not copy the test to "_s + program;
+    static const QRegularExpression suppressions(u"suppressions=([^:]+)"_s);
+    QString leakOptions = environment.value(u"LSAN_OPTIONS"_s);
+    if (const auto found = suppressions.match(leakOptions); found.hasMatch()) {
+        const QString copy = base + u"/lsan.supp"_s;
+        if (!QFile::copy(found.captured(1), copy))
+            return u"could not copy "_s + found.captured(1);
+        leakOptions.replace(found.capturedStart(1), found.capturedLength(1), copy);
+        environment.insert(u"LSAN_OPTIONS"_s, leakOptions);
+    }
+
+    QProcess child;
+    environment.insert(QString::fromLatin1(ChildBase), base);
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/runtime"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(u"setpriv"_s,
+                {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, u"--"_s, program,
+                 QString::fromLatin1(QTest::currentTestFunction()) + u':' +
+                     QString::fromLatin1(QTest::currentDataTag())});
+    if (!child.waitForFinished(120000))
+        return u"the child as nobody did not end"_s;
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                        output.contains(u"Totals: 3 passed, 0 failed"_s);
+    return passed ? QString() : output;
 }
 
 } // namespace
@@ -154,6 +209,45 @@ private Q_SLOTS:
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), {});
     }
 
+    // Qt's save dialog reads its own settings as it opens and writes them as it
+    // closes: a pipe or a socket where they go holds neither up, and the result is
+    // written.
+    void specialFileWhereQtKeepsDialogSettings_data()
+    {
+        QTest::addColumn<SpecialFileAt::Kind>("kind");
+        QTest::newRow("a named pipe") << SpecialFileAt::NamedPipe;
+        QTest::newRow("a socket") << SpecialFileAt::Socket;
+    }
+    void specialFileWhereQtKeepsDialogSettings()
+    {
+        QFETCH(SpecialFileAt::Kind, kind);
+        const QString qtSettings =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            u"/QtProject.conf"_s;
+        QVERIFY(QDir().mkpath(QFileInfo(qtSettings).absolutePath()));
+        const SpecialFileAt special(qtSettings, kind);
+        QVERIFY(special.made());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        QVERIFY(openWindow());
+        bool answered = false;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            ModalCloser closer([&](QWidget *dialog) {
+                answered = answerSaveDialog(dialog, folder.path(), u"result"_s);
+            });
+            clickSave();
+        }
+        const qint64 took = clock.elapsed();
+        QVERIFY2(answered, "the real save dialog came up");
+        QVERIFY2(!special.waitedOn(), "the dialog waited on the named pipe");
+        QVERIFY2(took < 5000, qPrintable(u"the save took %1 ms"_s.arg(took)));
+        QCOMPARE(fileContents(folder.filePath(u"result.rtf"_s)), box()->toRtf());
+        QVERIFY(!QFileInfo(qtSettings).isFile());
+    }
+
     void unprivilegedUser_data()
     {
         QTest::addColumn<QString>("folder");
@@ -178,7 +272,8 @@ private Q_SLOTS:
         QFETCH(bool, saves);
 
         if (qEnvironmentVariableIsSet(ChildBase)) {
-            saveAsThisUser(qEnvironmentVariable(ChildBase) + u'/' + folder + u'/' + name, saves);
+            saveAsThisUser(qEnvironmentVariable(ChildBase) + u'/' + folder + u'/' + name, saves,
+                           {u"ermission"_s, u"not writable"_s});
             return;
         }
         RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Subordinate);
@@ -186,52 +281,17 @@ private Q_SLOTS:
 
         QTemporaryDir base;
         QVERIFY(base.isValid());
-        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ExeOwner | QFile::ReadOther |
-                                                       QFile::ExeOther));
-        const QString home = base.filePath(u"home"_s);
-        for (const QString &made : {u"theirs"_s, u"own"_s, u"home"_s, u"home/runtime"_s})
+        QVERIFY(openToOthers(base.path()));
+        for (const QString &made : {u"theirs"_s, u"own"_s})
             QVERIFY(QDir().mkpath(base.filePath(made)));
         for (const QString &kept : {u"theirs/kept.rtf"_s, u"own/kept.rtf"_s})
             QVERIFY(writeFileContents(base.filePath(kept), "root's result"));
-        for (const QString &owned : {u"own"_s, u"home"_s, u"home/runtime"_s})
-            QCOMPARE(runCommand(u"chown"_s, {u"nobody:nogroup"_s, base.filePath(owned)}), 0);
-        QVERIFY(QFile::setPermissions(base.filePath(u"home/runtime"_s),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(runCommand(u"chown"_s, {u"nobody:nogroup"_s, base.filePath(u"own"_s)}), 0);
         const auto theirs = folderContents(base.filePath(u"theirs"_s));
         const auto own = folderContents(base.filePath(u"own"_s));
 
-        // The build tree may lie where nobody cannot enter (a home folder only its owner
-        // enters): nobody runs a copy of this test, with a copy of the leak suppressions
-        // the test names.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString program = base.filePath(u"tst_badsave"_s);
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-        static const QRegularExpression suppressions(u"suppressions=([^:]+)"_s);
-        QString leakOptions = environment.value(u"LSAN_OPTIONS"_s);
-        if (const auto found = suppressions.match(leakOptions); found.hasMatch()) {
-            const QString copy = base.filePath(u"lsan.supp"_s);
-            QVERIFY(QFile::copy(found.captured(1), copy));
-            leakOptions.replace(found.capturedStart(1), found.capturedLength(1), copy);
-            environment.insert(u"LSAN_OPTIONS"_s, leakOptions);
-        }
-
-        QProcess child;
-        environment.insert(QString::fromLatin1(ChildBase), base.path());
-        environment.insert(u"HOME"_s, home);
-        environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
-        environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/runtime"_s);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(u"setpriv"_s,
-                    {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, u"--"_s,
-                     program,
-                     u"unprivilegedUser:"_s + QString::fromLatin1(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(output.contains(u"Totals: 3 passed, 0 failed"_s), qPrintable(output));
+        const QString failure = runThisCaseAsNobody(base.path());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         QCOMPARE(folderContents(base.filePath(u"theirs"_s)), theirs);
         auto expectedOwn = own;
@@ -240,6 +300,92 @@ private Q_SLOTS:
         QCOMPARE(folderContents(base.filePath(u"own"_s)), expectedOwn);
         if (saves)
             QVERIFY(fileContents(base.filePath(u"own/"_s + name)).startsWith("{\\rtf1"));
+    }
+
+    void fullDisk_data()
+    {
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<bool>("room");
+        QTest::newRow("as root, disk full") << false << false;
+        QTest::newRow("as root, room enough") << false << true;
+        QTest::newRow("as an ordinary user, disk full") << true << false;
+        QTest::newRow("as an ordinary user, room enough") << true << true;
+    }
+
+    // A result saved over an older one in a folder that takes no new file, where only
+    // the file itself may be written (a read-only folder for root; another user's
+    // folder for an ordinary user), on a small file system: with room enough it is
+    // written in place; on a full disk the save is refused before the first byte is
+    // written, and the older result keeps every byte.
+    void fullDisk()
+    {
+        QFETCH(bool, asNobody);
+        QFETCH(bool, room);
+
+        if (qEnvironmentVariableIsSet(ChildBase)) {
+            saveAsThisUser(qEnvironmentVariable(ChildBase) + u"/disk/results/kept.rtf"_s, room,
+                           {qt_error_string(ENOSPC)});
+            return;
+        }
+        RDZ_RUN_CASE_IN_NAMESPACE(asNobody ? NamespaceIds::Subordinate : NamespaceIds::Own);
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(openToOthers(base.path()));
+        const QString disk = base.filePath(u"disk"_s);
+        const QString results = disk + u"/results"_s;
+        const QString kept = results + u"/kept.rtf"_s;
+        TinyMount diskMount;
+        TinyMount folderMount;
+        TinyMount fileMount;
+        QVERIFY2(diskMount.mountTmpfs(disk, u"256k"_s), qPrintable(diskMount.error()));
+        QVERIFY(openToOthers(disk));
+        QVERIFY(QDir().mkpath(results));
+        QVERIFY(openToOthers(results));
+        // One page of the file system: the new document needs more.
+        const QByteArray older = "{\\rtf1 OLD " + QByteArray(3000 - 12, 'o') + '}';
+        QVERIFY(writeFileContents(kept, older));
+        if (asNobody)
+            QCOMPARE(runCommand(u"chown"_s, {u"nobody:nogroup"_s, kept}), 0);
+        if (!room) {
+            QFile filler(disk + u"/filler"_s);
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        if (!asNobody) {
+            // The folder read-only, the file in it writable: each a mount of its own.
+            QVERIFY2(folderMount.bindFile(results), qPrintable(folderMount.error()));
+            QVERIFY2(fileMount.bindFile(kept), qPrintable(fileMount.error()));
+            QVERIFY2(folderMount.makeReadOnly(), qPrintable(folderMount.error()));
+        }
+        const auto before = folderContents(results);
+
+        if (asNobody) {
+            const QString failure = runThisCaseAsNobody(base.path());
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        } else {
+            ScopedSaveFileChooser chooser([kept](QWidget *) { return kept; });
+            QVERIFY(openWindow());
+            QVERIFY(box()->toRtf().size() > 4096);
+            if (room) {
+                clickSave();
+                QCOMPARE(fileContents(kept), box()->toRtf());
+            } else {
+                expectRefusal(kept, {qt_error_string(ENOSPC)}, true);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        auto expected = before;
+        if (room)
+            expected.insert(u"kept.rtf"_s, fileContents(kept));
+        QCOMPARE(folderContents(results), expected);
+        if (room)
+            QVERIFY(fileContents(kept).startsWith("{\\rtf1\\ansi"));
+        else
+            QCOMPARE(fileContents(kept), older);
     }
 
 private:
@@ -265,10 +411,12 @@ private:
         return told.title == u"RO Dezizoviz Izuvaded" ? told.text : told.title;
     }
 
-    // The child's side: save as the ordinary user and see what the window says.
-    void saveAsThisUser(const QString &target, bool saves)
+    // The child's side: save as the ordinary user and see what the window says: one
+    // of the reasons, and that a file that was there is unchanged.
+    void saveAsThisUser(const QString &target, bool saves, const QStringList &reasons)
     {
         QVERIFY(geteuid() != 0);
+        const bool existed = QFileInfo::exists(target);
         const QByteArray before = fileContents(target);
         ScopedSaveFileChooser chooser([target](QWidget *) { return target; });
         QVERIFY(openWindow());
@@ -277,12 +425,21 @@ private:
             QCOMPARE(fileContents(target), box()->toRtf());
             return;
         }
+        expectRefusal(target, reasons, existed);
+        QCOMPARE(fileContents(target), before);
+    }
+    // Save is refused with a message that names the target, one of the reasons, and
+    // (when a file was there) that it is unchanged.
+    void expectRefusal(const QString &target, const QStringList &reasons, bool existed)
+    {
         const QString message = clickSaveExpectingMessage();
         QVERIFY2(message.startsWith(u"Your result was not saved to "_s + target),
                  qPrintable(message));
-        QVERIFY2(message.contains(u"ermission"_s) || message.contains(u"not writable"_s),
-                 qPrintable(message));
-        QCOMPARE(fileContents(target), before);
+        QVERIFY2(
+            std::any_of(reasons.begin(), reasons.end(),
+                        [&message](const QString &reason) { return message.contains(reason); }),
+            qPrintable(message));
+        QCOMPARE(message.endsWith(u"The file that was there is unchanged."_s), existed);
     }
 
     ProgramState m_state;

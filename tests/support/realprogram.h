@@ -17,7 +17,8 @@ class RealProgram
 {
 public:
     explicit RealProgram(const QString &runtimeFolder = {},
-                         const QString &platform = QStringLiteral("offscreen"))
+                         const QString &platform = QStringLiteral("offscreen"),
+                         const QString &programFile = QStringLiteral(RDZ_PROGRAM_FILE))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -25,7 +26,7 @@ public:
         if (!runtimeFolder.isEmpty())
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         m_process.setProcessEnvironment(environment);
-        m_process.setProgram(QStringLiteral(RDZ_PROGRAM_FILE));
+        m_process.setProgram(programFile);
         m_process.setReadChannel(QProcess::StandardError);
         m_process.start();
     }
@@ -34,6 +35,7 @@ public:
     RealProgram(const RealProgram &) = delete;
     RealProgram &operator=(const RealProgram &) = delete;
 
+    qint64 processId() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
     bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
     bool endedWithSuccess() const
