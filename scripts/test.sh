@@ -5,9 +5,9 @@
 # Installs what is missing, builds everything and runs every test with CTest, twice:
 # in the normal build (build/) and in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer and warnings as errors (build-asan/), where any
-# sanitizer report fails the test that caused it. Then the print tests, whose job runs
-# in a thread of its own, once more with ThreadSanitizer (build-tsan/, only their
-# targets, to keep the run short). The build trees are reused.
+# sanitizer report fails the test that caused it. Then the print job's tests, whose job runs
+# in a thread of its own, once more with ThreadSanitizer (build-tsan/, only the job's
+# own test target, to keep the run short). The build trees are reused.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" test
@@ -42,7 +42,8 @@ echo "=== skipped cases: sanitizer build"
 skipped_cases "$here/build-asan"
 
 echo "=== tests: thread sanitizer build of the print tests"
-print_tests=(tst_printjob tst_print)
+# The job's own tests; see tests/sanitizers/tsan.supp for why tst_print is left out.
+print_tests=(tst_printjob)
 tsan=$here/build-tsan
 if [ ! -f "$tsan/CMakeCache.txt" ]; then
   generator=()
@@ -51,7 +52,8 @@ if [ ! -f "$tsan/CMakeCache.txt" ]; then
     -DBUILD_TESTING=ON -DRDZ_SANITIZE=thread -DRDZ_WARNINGS_AS_ERRORS=ON
 fi
 cmake --build "$tsan" --parallel "$jobs" --target "${print_tests[@]}"
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizers/tsan.supp \
+# die_after_fork=0: QProcess forks while Qt runs threads, and the child only execs.
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$here/tests/sanitizers/tsan.supp \
   ctest --test-dir "$tsan" --no-tests=error --output-on-failure \
   -R "^($(IFS='|'; echo "${print_tests[*]}"))\$" || status=1
 echo "=== skipped cases: thread sanitizer build"

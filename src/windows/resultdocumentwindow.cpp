@@ -211,12 +211,7 @@ void ResultDocumentWindow::buildPrintProgress()
     layout->addWidget(m_progressBar, 1, 0);
     layout->addWidget(cancel, 1, 1);
     layout->setColumnStretch(0, 1);
-    const QRect document = m_rtb->geometry();
-    const int width = document.width() * 2 / 3;
-    m_progressBox->setFixedWidth(width);
-    m_progressBox->adjustSize();
-    m_progressBox->move(document.left() + (document.width() - width) / 2,
-                        document.bottom() - m_progressBox->height() - document.height() / 10);
+    m_progressBox->setFixedWidth(m_rtb->width() * 2 / 3);
     m_progressBox->hide();
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(ProgressDelay);
@@ -266,6 +261,12 @@ void ResultDocumentWindow::showPrintProgress(int pagesDone, int pages)
         text = tr("Sending the document to the printer…");
     m_progressText->setText(text);
     m_progressBox->setAccessibleDescription(text);
+    // As high as the text needs (it may wrap in another language), over the lower part
+    // of the document.
+    m_progressBox->adjustSize();
+    const QRect document = m_rtb->geometry();
+    m_progressBox->move(document.left() + (document.width() - m_progressBox->width()) / 2,
+                        document.bottom() - m_progressBox->height() - document.height() / 10);
     m_progressBar->setRange(0, qMax(pages, 1));
     m_progressBar->setValue(pagesDone);
 }
