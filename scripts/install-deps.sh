@@ -20,7 +20,7 @@ test=(
   pkg-config libqt6svg6 python3
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
-  unrtf poppler-utils
+  unrtf libreoffice-writer-nogui poppler-utils
   cups cups-bsd cups-client
   util-linux uidmap
   librsvg2-bin dpkg-dev file desktop-file-utils appstream

@@ -6,7 +6,6 @@
 #include "engine/programstate.h"
 
 #include <chrono>
-#include <cmath>
 
 quint64 clockSeed()
 {
@@ -19,10 +18,38 @@ void RandomSource::seed(quint64 value)
     m_engine.seed(value);
 }
 
+namespace {
+
+constexpr int RandomBits = 53;
+constexpr quint64 RandomRange = quint64(1) << RandomBits;
+
+} // namespace
+
 double RandomSource::next()
 {
     // 53 random bits over 2^53: every value lies in [0, 1), never 1 itself.
-    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+    return static_cast<double>(m_engine() >> (64 - RandomBits)) * 0x1.0p-53;
+}
+
+std::optional<int> RandomSource::scaledBelow(quint64 bits, int bound)
+{
+    Q_ASSERT(bits < RandomRange && bound > 0 && bound <= 1024);
+    // Lemire's multiply-and-shift on 53 bits: the product stays below 2^63. The high
+    // part is the result; a low part under 2^53 mod bound marks one of the surplus
+    // patterns that would favour some results.
+    const quint64 product = bits * quint64(bound);
+    const quint64 low = product & (RandomRange - 1);
+    if (low < RandomRange % quint64(bound))
+        return std::nullopt;
+    return int(product >> RandomBits);
+}
+
+int RandomSource::below(int bound)
+{
+    for (;;) {
+        if (const std::optional<int> drawn = scaledBelow(m_engine() >> (64 - RandomBits), bound))
+            return *drawn;
+    }
 }
 
 QString TestState::questionAt(int position) const
@@ -67,7 +94,7 @@ void beginNewTest(ProgramState &state, quint64 seed,
         do {
             if (processPendingEvents)
                 processPendingEvents();
-            drawn = static_cast<int>(std::floor(state.random.next() * QuestionCount + 1));
+            drawn = state.random.below(QuestionCount) + 1;
         } while (isInList(drawn, state.test.QuestionOrder));
         state.test.QuestionOrder[position] = static_cast<qint16>(drawn);
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -17,12 +18,22 @@
 // the same second still differ.
 quint64 clockSeed();
 
-// Uniform pseudo-random numbers in [0, 1) from the seed it was given last.
+// Uniform pseudo-random numbers from the seed it was given last.
 class RandomSource
 {
 public:
     void seed(quint64 value);
+    // A number in [0, 1).
     double next();
+    // A whole number in [0, bound), for 0 < bound <= 2^10, drawn by integer arithmetic
+    // alone, so that no floating-point rounding mode can move it out of range.
+    int below(int bound);
+
+    // Maps 53 random bits (below 2^53) onto [0, bound) as floor(bits * bound / 2^53),
+    // which is floor(next() * bound) with the product taken exactly. Empty for the few
+    // bit patterns that would make some results likelier than others: the caller draws
+    // again.
+    static std::optional<int> scaledBelow(quint64 bits, int bound);
 
 private:
     std::mt19937_64 m_engine;

@@ -67,11 +67,27 @@ uchar codePageByte(char16_t unit)
     return '?';
 }
 
+// Control characters (C0, DEL and C1) have no printable form.
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0);
+}
+
+// One UTF-16 unit as a Unicode escape: a signed 16-bit number, then the one character a
+// reader without Unicode shows instead (\uc1), the same letter in the header's code page
+// as a hex escape, so that it cannot run into the following word (some readers drop such
+// a word with it).
+QByteArray unicodeEscape(char16_t unit)
+{
+    return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'" +
+           QByteArray::number(codePageByte(unit), 16).rightJustified(2, '0');
+}
+
 QByteArray escaped(QStringView text)
 {
     QByteArray out;
-    for (const QChar ch : text) {
-        const char16_t unit = ch.unicode();
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
         if (unit == u'\\' || unit == u'{' || unit == u'}') {
             out += '\\';
             out += static_cast<char>(unit);
@@ -81,18 +97,21 @@ QByteArray escaped(QStringView text)
             out += "\\line ";
         } else if (unit == u'\f') {
             out += "\\page ";
+        } else if (isControl(unit)) {
+            // Left out.
+        } else if (QChar::isHighSurrogate(unit) && index + 1 < text.size() &&
+                   text[index + 1].isLowSurrogate()) {
+            // A character beyond the basic plane: its surrogate pair, one escape each.
+            out += unicodeEscape(unit) + unicodeEscape(text[++index].unicode());
+        } else if (QChar::isSurrogate(unit)) {
+            // Half a pair stands for no character: readers would take the unit after
+            // it as the other half.
+            out += unicodeEscape(QChar::ReplacementCharacter);
         } else if (unit >= 0x80) {
-            // One UTF-16 unit per escape, as a signed 16-bit number; characters
-            // beyond the basic plane come out as their surrogate pair. After it the
-            // one character a reader without Unicode shows instead (\uc1): the same
-            // letter in the header's code page, as a hex escape so that it cannot run
-            // into the following word (some readers drop such a word with it).
-            out += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'" +
-                   QByteArray::number(codePageByte(unit), 16).rightJustified(2, '0');
-        } else if (unit >= 0x20) {
+            out += unicodeEscape(unit);
+        } else {
             out += static_cast<char>(unit);
         }
-        // Other control characters have no printable form and are left out.
     }
     return out;
 }

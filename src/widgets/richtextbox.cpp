@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -159,19 +161,58 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     QString text = offeredText(source);
     if (text.isEmpty())
         return;
-    const bool shortened = text.size() > MaxPasteLength;
+    const int kept = qMin(MaxPasteLength, roomLeft());
+    const bool shortened = text.size() > kept;
     if (shortened) {
-        text.truncate(MaxPasteLength);
-        if (text.back().isHighSurrogate())
+        text.truncate(kept);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
     }
     // Qt's own insertion gets the plain text alone: given the source, it would take a
     // Markdown format offered first as rich text.
-    QMimeData plain;
-    plain.setText(text);
-    QTextEdit::insertFromMimeData(&plain);
+    if (!text.isEmpty()) {
+        QMimeData plain;
+        plain.setText(text);
+        QTextEdit::insertFromMimeData(&plain);
+    }
     if (shortened && m_pasteShortenedNotice)
         m_pasteShortenedNotice();
+}
+
+int RichTextBox::roomLeft() const
+{
+    // The document counts one more character than it holds: the end of its last line.
+    const QTextCursor cursor = textCursor();
+    const int length = document()->characterCount() - 1;
+    return qMax(0, MaxDocumentLength - length + (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Typing replaces the selection, so only a key that adds text with nothing selected
+    // can make the document grow.
+    const bool adds = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                      (!event->text().isEmpty() &&
+                       (event->text().front().isPrint() || event->text().front() == u'\t'));
+    const bool editable = textInteractionFlags() & Qt::TextEditable;
+    if (editable && adds && !textCursor().hasSelection() && roomLeft() == 0 &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && roomLeft() < event->commitString().size()) {
+        // What the input method composed is dropped whole, not cut in the middle.
+        QInputMethodEvent refused(QString(), {});
+        QTextEdit::inputMethodEvent(&refused);
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
 }
 
 bool RichTextBox::event(QEvent *event)

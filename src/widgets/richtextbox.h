@@ -26,6 +26,12 @@ public:
     // worst case, 16 384 one-letter lines, takes about 0.25 s to insert and lay out here;
     // 1.2 MB of such lines took more than five minutes.
     static constexpr int MaxPasteLength = 32768;
+    // The most characters (a line end counts one) pastes, drops and typing fill the
+    // document with; what goes beyond is left out, as from a paste that is too long.
+    // Laying out again after an edit is what grows: one unbroken line of 65 536 characters
+    // took 0.26 s after a paste here, 131 072 took 1.1 s and 262 144 over 4 s (it grows
+    // with the square), and past 520 000 empty lines one more paste took minutes.
+    static constexpr int MaxDocumentLength = 2 * MaxPasteLength;
 
     explicit RichTextBox(QWidget *parent = nullptr);
     ~RichTextBox() override;
@@ -55,7 +61,8 @@ public:
     // The text with the program's CRLF line ends.
     QString plainTextCrlf() const;
 
-    // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength.
+    // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength
+    // or to the room left under MaxDocumentLength.
     // Unless replaced, it tells the user so in a message box over the box's window once
     // the paste is complete.
     void setPasteShortenedNotice(std::function<void()> notice);
@@ -71,13 +78,19 @@ public:
 protected:
     bool event(QEvent *event) override;
     // Pastes and drops insert plain text only, in the caret's style, at most MaxPasteLength
-    // characters of it. A source that offers no formats or no text inserts nothing.
+    // characters of it and no more than the document has room for. A source that offers no
+    // formats or no text inserts nothing.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // A full document takes no more typed text; keys that edit otherwise still work.
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
     int lastPosition() const;
+    // How many more characters the document takes in place of the selection.
+    int roomLeft() const;
 
     std::function<void()> m_pasteShortenedNotice;
     std::unique_ptr<LinkHook> m_linkHook;

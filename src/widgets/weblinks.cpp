@@ -61,11 +61,23 @@ QUrl webAddress(QStringView text)
 QList<WebLink> findWebLinks(QStringView paragraph)
 {
     // An address starts at a word boundary that is not inside a path, a host name or
-    // another scheme's address (file:///www.x, foo.www.x, user@www.x). It ends at any
-    // white space or separator (no-break, ideographic and other Unicode spaces, line
-    // separators, next line), where QChar::isSpace() ends a word.
+    // another scheme's address (file:///www.x, foo.www.x, user@www.x) or a word of any
+    // script (éhttp://x). Scripts written without spaces between words (Chinese, Japanese,
+    // Thai and the like) run straight into an address, so their letters do not count.
+    //
+    // It ends where a reader sees it end: at white space or any separator (no-break,
+    // ideographic and other Unicode spaces, line separators, next line), at brackets and
+    // quotation marks other than ASCII ones (“x”, „x“, «x», （x）, 「x」), at an ellipsis and
+    // at ideographic and full-width punctuation (。，、！？：；). No address holds these:
+    // IDNA would even read "。" in a host name as a dot. ASCII brackets may belong to an
+    // address and are paired when it is trimmed.
     static const QRegularExpression candidate(
-        QStringLiteral(R"((?<![\w.@/\\-])(?:https?://|www\.)[^\s\p{Z}\x{85}<>"\\]+)"),
+        QStringLiteral(R"((?<!(?![\p{Han}\p{Hiragana}\p{Katakana}\p{Bopomofo}\p{Thai}\p{Lao})"
+                       R"(\p{Khmer}\p{Myanmar}])[\p{L}\p{N}\p{M}_]|[.@/\\-]))"
+                       R"((?:https?://|www\.))"
+                       R"((?:[()\[\]{}]|(?![\p{Ps}\p{Pe}\p{Pi}\p{Pf}\x{2026}\x{3001}-\x{3003})"
+                       R"(\x{FF01}-\x{FF0F}\x{FF1A}-\x{FF20}\x{FF3B}-\x{FF40}\x{FF5B}-\x{FF65}]))"
+                       R"([^\s\p{Z}\x{85}<>"\\])+)"),
         QRegularExpression::CaseInsensitiveOption);
     QList<WebLink> links;
     for (const QRegularExpressionMatch &match : candidate.globalMatch(paragraph)) {

@@ -8,6 +8,7 @@
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/programicon.h"
+#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
     buildTexts();
     buildLinks();
     buildLineAndButton();
+    ScreenFit::fitFixedDesign(this);
 }
 
 void AboutBox::buildTexts()

@@ -13,6 +13,7 @@
 #include "widgets/menuentries.h"
 #include "widgets/optionbutton.h"
 #include "widgets/programicon.h"
+#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
 
     setFixedSize(sizeHint());
     FormStyle::centreOnScreen(this);
+    ScreenFit::fitFixedDesign(this);
 }
 
 void QuestionWizard::buildBanner(QWidget *client)

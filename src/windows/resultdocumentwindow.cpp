@@ -16,6 +16,7 @@
 #include "widgets/messagebox.h"
 #include "widgets/programicon.h"
 #include "widgets/richtextbox.h"
+#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QClipboard>
@@ -80,6 +81,7 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // The reader starts at "Personality Type:", in the document rather than on a link.
     m_rtb->setSelectionStart(0);
     m_rtb->setFocus();
+    ScreenFit::fitFixedDesign(this);
 }
 
 void ResultDocumentWindow::buildLinks()

@@ -13,6 +13,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/programicon.h"
+#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     // Centred at every showing: the window manager would put a window opened over the
     // maximised frame (after Start Again) in a corner.
     FormStyle::centreOnScreen(this);
+    ScreenFit::fitFixedDesign(this);
 }
 
 QWidget *WelcomeWindow::buildClient()

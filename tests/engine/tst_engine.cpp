@@ -197,6 +197,10 @@ private Q_SLOTS:
     void sameSeedSameOrder_data();
     void sameSeedSameOrder();
     void eventsProcessedBeforeEveryDraw();
+    void drawStaysInRange_data();
+    void drawStaysInRange();
+    void drawIgnoresRoundingMode_data();
+    void drawIgnoresRoundingMode();
 
     void positionMapsToBankQuestion();
     void scoring_data();
@@ -315,39 +319,128 @@ void TestEngine::sameSeedSameOrder()
     QVERIFY(second.test.QuestionOrder != first.test.QuestionOrder);
 }
 
-// Each callback looks ahead in a copy of the generator: the value it sees next must be
-// the one drawn right after it, and replaying those values through the draw rule
-// (1..54, redrawn while present, 54 becoming bank index 0) must give the final order.
+// Each callback looks ahead in a copy of the generator: the number it sees drawn next
+// must be the one drawn right after it, and replaying those numbers through the draw
+// rule (1..54, redrawn while present, 54 becoming bank index 0) must give the final order.
 void TestEngine::eventsProcessedBeforeEveryDraw()
 {
     ProgramState state;
-    QList<double> drawAfterCallback;
-    std::optional<double> secondAhead;
+    QList<int> drawAfterCallback;
+    std::optional<int> secondAhead;
     int callbacksOffByOne = 0;
     beginNewTest(state, 5, [&state, &drawAfterCallback, &secondAhead, &callbacksOffByOne] {
         RandomSource ahead = state.random;
-        const double next = ahead.next();
+        const int next = ahead.below(QuestionCount) + 1;
         if (secondAhead && *secondAhead != next)
             ++callbacksOffByOne;
         drawAfterCallback.append(next);
-        secondAhead = ahead.next();
+        secondAhead = ahead.below(QuestionCount) + 1;
     });
     QCOMPARE(callbacksOffByOne, 0);
     RandomSource after = state.random;
-    QVERIFY2(secondAhead && after.next() == *secondAhead, "one draw follows the last callback");
+    QVERIFY2(secondAhead && after.below(QuestionCount) + 1 == *secondAhead,
+             "one draw follows the last callback");
 
     Order replayed{};
     int filled = 0;
-    for (const double u : drawAfterCallback) {
+    for (const int drawn : drawAfterCallback) {
         QVERIFY2(filled < QuestionCount, "a callback without a draw for it");
-        const auto drawn = static_cast<qint16>(std::floor(u * 54 + 1));
         if (std::find(replayed.begin(), replayed.end(), drawn) == replayed.end())
-            replayed[filled++] = drawn;
+            replayed[filled++] = qint16(drawn);
     }
     QCOMPARE(filled, QuestionCount);
     *std::find(replayed.begin(), replayed.end(), qint16(54)) = 0;
     QVERIFY(replayed == state.test.QuestionOrder);
     QVERIFY(drawAfterCallback.size() > QuestionCount);
+}
+
+void TestEngine::drawStaysInRange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<quint64>("bits");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("expected"); // -1: the bits are drawn again
+
+    constexpr quint64 Largest = (quint64(1) << 53) - 1;
+    constexpr quint64 Half = quint64(1) << 52;
+    const struct
+    {
+        const char *name;
+        quint64 bits;
+        int bound;
+        int expected;
+    } cases[] = {
+        // The largest generator output is the last position, never one past it (the
+        // floating-point product rounded upwards to 54, giving 55).
+        {"largest output", Largest, QuestionCount, QuestionCount - 1},
+        {"smallest kept output", 1, QuestionCount, 0},
+        // 2^53 mod 54 = 14 patterns are surplus: those whose product with 54 leaves
+        // less than 14 over a multiple of 2^53 (0, and (3 * 2^53 + 12) / 54 among them).
+        {"surplus pattern 0", 0, QuestionCount, -1},
+        {"surplus pattern within the range", 500399958596722, QuestionCount, -1},
+        {"just before that surplus pattern", 500399958596721, QuestionCount, 2},
+        {"just below the middle", Half - 1, QuestionCount, 26},
+        {"the middle, 27 times 2^53 exactly: surplus", Half, QuestionCount, -1},
+        {"just above the middle", Half + 1, QuestionCount, 27},
+        {"largest output, one of two", Largest, 2, 1},
+        {"below the middle, one of two", Half - 1, 2, 0},
+        {"one of six for the offers' range", Largest, 6, 5},
+    };
+    const struct
+    {
+        const char *name;
+        int mode;
+    } modes[] = {
+        {"to nearest", FE_TONEAREST},
+        {"upward", FE_UPWARD},
+        {"downward", FE_DOWNWARD},
+        {"toward zero", FE_TOWARDZERO},
+    };
+    for (const auto &mode : modes) {
+        for (const auto &row : cases) {
+            QTest::addRow("%s, %s", row.name, mode.name)
+                << mode.mode << row.bits << row.bound << row.expected;
+        }
+    }
+}
+
+// The draw is integer arithmetic: no rounding mode moves a generator output to another
+// position, let alone out of the 54.
+void TestEngine::drawStaysInRange()
+{
+    QFETCH(int, mode);
+    QFETCH(quint64, bits);
+    QFETCH(int, bound);
+    QFETCH(int, expected);
+    const RoundingMode scoped(mode);
+    const std::optional<int> drawn = RandomSource::scaledBelow(bits, bound);
+    QCOMPARE(drawn.value_or(-1), expected);
+}
+
+void TestEngine::drawIgnoresRoundingMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("upward") << FE_UPWARD;
+    QTest::newRow("downward") << FE_DOWNWARD;
+    QTest::newRow("toward zero") << FE_TOWARDZERO;
+}
+
+// Whole tests drawn in another rounding mode give the orders drawn to nearest.
+void TestEngine::drawIgnoresRoundingMode()
+{
+    QFETCH(int, mode);
+    for (quint64 seed = 0; seed < 200; ++seed) {
+        ProgramState nearest;
+        beginNewTest(nearest, seed);
+        ProgramState other;
+        {
+            const RoundingMode scoped(mode);
+            beginNewTest(other, seed);
+        }
+        QVERIFY2(isPermutation(other.test.QuestionOrder), qPrintable(u"seed %1"_s.arg(seed)));
+        QVERIFY2(other.test.QuestionOrder == nearest.test.QuestionOrder,
+                 qPrintable(u"seed %1"_s.arg(seed)));
+    }
 }
 
 void TestEngine::positionMapsToBankQuestion()

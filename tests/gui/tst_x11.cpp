@@ -71,6 +71,34 @@ qint64 residentKilobytes()
     return -1;
 }
 
+// The most processor time the window's thread spends between two turns of its event loop
+// while it runs: what the window makes the user wait, which a busy machine does not
+// inflate as it does the time on the clock.
+class LongestBusyStretch
+{
+public:
+    LongestBusyStretch()
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = threadProcessorMs();
+            m_longest = std::max(m_longest, now - m_lastTick);
+            m_lastTick = now;
+        });
+        m_lastTick = threadProcessorMs();
+        m_ticker.start(20);
+    }
+    qint64 stop()
+    {
+        m_ticker.stop();
+        return m_longest;
+    }
+
+private:
+    QTimer m_ticker;
+    qint64 m_longest = 0;
+    qint64 m_lastTick = 0;
+};
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool AddressSanitizer = true;
 #elif defined(__has_feature)
@@ -239,29 +267,54 @@ private Q_SLOTS:
         m_box->setTextCursor(end);
         const qsizetype before = m_box->toPlainText().size();
 
-        // The most processor time the window's thread spent between two turns of its event
-        // loop while the paste ran: what the window makes the user wait, which a busy machine
-        // does not inflate as it does the time on the clock.
         qint64 longestGap = 0;
-        qint64 lastTick = threadProcessorMs();
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            const qint64 now = threadProcessorMs();
-            longestGap = std::max(longestGap, now - lastTick);
-            lastTick = now;
-        });
         {
             ModalCloser notice(ModalCloser::press(QMessageBox::Ok));
             const QPoint at = m_box->viewport()->mapToGlobal(m_box->cursorRect().center());
-            lastTick = threadProcessorMs();
-            ticker.start(20);
+            LongestBusyStretch busy;
             QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
                              u"click"_s, u"2"_s}));
             QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), 20000);
             QCOMPARE(notice.text(), u"The pasted text was too long and has been shortened."_s);
+            longestGap = busy.stop();
         }
-        ticker.stop();
         QCOMPARE(m_box->toPlainText().size(), before + RichTextBox::MaxPasteLength);
+        qInfo("longest busy stretch: %lld ms", longestGap);
+        QVERIFY2(longestGap < 1000,
+                 qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
+    }
+
+    // Ctrl+V again and again with a paste's worth of empty lines from another program: the
+    // document fills up to its limit, each paste that no longer fits says so, what was
+    // there stays, and the window never stops answering for as long as a second.
+    void repeatedPastesReachTheLimit()
+    {
+        const QString lines(RichTextBox::MaxPasteLength, u'\n');
+        SelectionOwner owner;
+        QVERIFY(owner.start(lines));
+        openDocument();
+        QTextCursor end = m_box->textCursor();
+        end.movePosition(QTextCursor::End);
+        m_box->setTextCursor(end);
+        const QString composed = m_box->toPlainText();
+        const auto length = [this] { return m_box->document()->characterCount() - 1; };
+        const int limit = RichTextBox::MaxDocumentLength;
+
+        DialogWatch notices(QMessageBox::Ok);
+        LongestBusyStretch busy;
+        int shortened = 0;
+        for (int paste = 0; length() < limit || shortened < 2; ++paste) {
+            QVERIFY2(paste < limit / RichTextBox::MaxPasteLength + 3, "the document never filled");
+            const int expected = std::min(limit, length() + int(lines.size()));
+            shortened += expected < length() + lines.size() ? 1 : 0;
+            QVERIFY(xdotool({u"key"_s, u"ctrl+v"_s}));
+            QTRY_COMPARE_WITH_TIMEOUT(notices.seen.size(), shortened, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(length(), expected, 20000);
+        }
+        const qint64 longestGap = busy.stop();
+        QCOMPARE(notices.seen,
+                 QStringList(2, u"The pasted text was too long and has been shortened."_s));
+        QVERIFY(m_box->toPlainText().startsWith(composed));
         qInfo("longest busy stretch: %lld ms", longestGap);
         QVERIFY2(longestGap < 1000,
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));

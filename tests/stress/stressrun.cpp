@@ -46,11 +46,29 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The character count of a box's document (one more than its characters) after text of
+// this length goes in for the selection, typed or pasted: the box takes no more than
+// RichTextBox::MaxDocumentLength characters, and a paste no more than MaxPasteLength.
+int countAfterInsertion(int before, int selected, qsizetype length, bool pasted)
+{
+    const int room = RichTextBox::MaxDocumentLength - (before - 1 - selected);
+    if (!pasted) {
+        // The first key replaces the selection; keys go in while there is room.
+        const qsizetype kept = std::min<qsizetype>(length, std::max(room, selected > 0 ? 1 : 0));
+        return before - selected + int(kept);
+    }
+    const qsizetype kept =
+        std::min<qsizetype>({length, qsizetype(RichTextBox::MaxPasteLength), std::max(room, 0)});
+    // A paste of which nothing fits leaves the selection in place.
+    return kept == 0 ? before : before - selected + int(kept);
+}
 
 const QStringList MainWindows{u"frmMain"_s, u"frmQuestions"_s, u"frmMDI"_s};
 const QList<Answer> AllowedAnswers{Answer::Yes, Answer::No, Answer::MayBe, Answer::None};
@@ -856,7 +874,8 @@ void StressRun::typeInBox(RichTextBox *box)
     note(u"type in "_s + nameOf(box->window()) + u" RTB: "_s + typed);
     tally(u"typing"_s);
     QTest::keyClicks(box, typed);
-    const int expected = box->isReadOnly() ? before : before - selected + int(typed.size());
+    const int expected =
+        box->isReadOnly() ? before : countAfterInsertion(before, selected, typed.size(), false);
     if (box->document()->characterCount() != expected)
         fail(u"typing %1 characters in an RTB gave %2 characters instead of %3"_s.arg(typed.size())
                  .arg(box->document()->characterCount())
@@ -905,8 +924,9 @@ void StressRun::pasteInBox(RichTextBox *box)
         clipboard->setText(text);
     }
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    const int expected =
-        box->isReadOnly() || text.isEmpty() ? before : before - selected + int(text.size());
+    const int expected = box->isReadOnly() || text.isEmpty()
+                             ? before
+                             : countAfterInsertion(before, selected, text.size(), true);
     if (box->document()->characterCount() != expected)
         fail(u"pasting %1 characters gave %2 characters instead of %3"_s.arg(text.size())
                  .arg(box->document()->characterCount())

@@ -28,6 +28,7 @@
 #include <QTextFragment>
 
 #include <csignal>
+#include <ctime>
 #include <optional>
 #include <sys/resource.h>
 #include <utility>
@@ -249,6 +250,8 @@ private Q_SLOTS:
     void pasteIsBounded_data();
     void pasteIsBounded();
     void shortenedPasteTellsTheUser();
+    void documentIsBounded_data();
+    void documentIsBounded();
 
     void rtfSource_data();
     void rtfSource();
@@ -561,6 +564,71 @@ void TestRichTextBox::shortenedPasteTellsTheUser()
     QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
     QCOMPARE(lengthWhenTold, RichTextBox::MaxPasteLength);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestRichTextBox::documentIsBounded_data()
+{
+    QTest::addColumn<QString>("pasted"); // each time
+    QTest::addColumn<int>("pastes");
+
+    const int limit = RichTextBox::MaxPasteLength;
+    const int toFill = RichTextBox::MaxDocumentLength / limit + 2;
+    // Each line end is a paragraph, the costly case to lay out: twenty such pastes once
+    // froze the box for good.
+    QTest::newRow("empty lines") << QString(limit, u'\n') << toFill;
+    QTest::newRow("short lines") << u"x\n"_s.repeated(limit / 2) << toFill;
+    // One word that fills whole lines: the costly case to wrap.
+    QTest::newRow("one unbroken line") << QString(limit, u'y') << toFill;
+    QTest::newRow("words") << u"word "_s.repeated(limit / 5) << toFill;
+    QTest::newRow("pastes smaller than the room left") << QString(limit - 3, u'\n') << toFill;
+}
+
+// Pastes by key until the document is full and beyond: every paste answers within a
+// second of processor time, the text typed before stays, what no longer fits is left out
+// with the message a long paste shows, and typing at the limit adds nothing until
+// something is deleted.
+void TestRichTextBox::documentIsBounded()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, pastes);
+
+    ShownBox shown;
+    QVERIFY(shown.ok);
+    int notices = 0;
+    shown.box.setPasteShortenedNotice([&notices] { ++notices; });
+    const QString typed = u"typed first"_s;
+    QTest::keyClicks(&shown.box, typed);
+    QGuiApplication::clipboard()->setText(pasted);
+
+    const auto length = [&shown] { return shown.box.document()->characterCount() - 1; };
+    const int limit = RichTextBox::MaxDocumentLength;
+    int expectedNotices = 0;
+    for (int paste = 0; paste < pastes; ++paste) {
+        const int room = limit - length();
+        const std::clock_t start = std::clock();
+        shown.pasteByKey();
+        shown.box.viewport()->repaint();
+        QCoreApplication::processEvents();
+        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+        QVERIFY2(seconds < 1.0, qPrintable(u"paste %1 took %2 s"_s.arg(paste + 1).arg(seconds)));
+        expectedNotices += pasted.size() > room ? 1 : 0;
+        QCOMPARE(length(), qMin(limit, limit - room + int(pasted.size())));
+    }
+    QCOMPARE(length(), limit);
+    QCOMPARE(notices, expectedNotices);
+    QVERIFY(expectedNotices >= 1);
+    QVERIFY(shown.box.toPlainText().startsWith(typed));
+
+    // Typing at the limit adds nothing; after a deletion it adds again.
+    QTest::keyClick(&shown.box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&shown.box, u"zz"_s);
+    QTest::keyClick(&shown.box, Qt::Key_Return);
+    QCOMPARE(length(), limit);
+    QTest::keyClick(&shown.box, Qt::Key_Backspace);
+    QTest::keyClick(&shown.box, Qt::Key_Z);
+    QCOMPARE(length(), limit);
+    QVERIFY(shown.box.toPlainText().endsWith(u'z'));
+    QVERIFY(shown.box.toPlainText().startsWith(typed));
 }
 
 void TestRichTextBox::rtfSource_data()

@@ -87,6 +87,62 @@ private Q_SLOTS:
         QTest::newRow("each kind of bracket paired on its own")
             << text << linksIn(text, {{u"http://a.example/(x)", u"http://a.example/(x)"}});
 
+        // Where a reader of another script sees the address end: (text, the address seen
+        // in it, the address opened).
+        const struct
+        {
+            const char *name;
+            const char16_t *text;
+            const char16_t *piece;
+            const char16_t *url;
+        } readersEnds[] = {
+            {"English quotation marks", u"\u201chttp://example.com/u\u201d",
+             u"http://example.com/u", u"http://example.com/u"},
+            {"German quotation marks", u"\u201ehttp://a.example/x\u201c.", u"http://a.example/x",
+             u"http://a.example/x"},
+            {"guillemets", u"\u00abwww.a.example/x\u00bb", u"www.a.example/x",
+             u"http://www.a.example/x"},
+            {"single quotation mark as apostrophe", u"http://a.example/x\u2019s page",
+             u"http://a.example/x", u"http://a.example/x"},
+            {"ideographic full stop after Chinese",
+             u"\u8bf7\u8bbf\u95eehttp://example.com\u3002\u8c22\u8c22", u"http://example.com",
+             u"http://example.com"},
+            {"full-width comma after Chinese", u"\u7f51\u5740http://example.com\uff0c\u7136\u540e",
+             u"http://example.com", u"http://example.com"},
+            {"full-width brackets", u"\uff08http://a.example/x\uff09", u"http://a.example/x",
+             u"http://a.example/x"},
+            {"corner brackets after Japanese",
+             u"\u8a73\u3057\u304f\u306f\u300chttp://a.example/x\u300d\u3078", u"http://a.example/x",
+             u"http://a.example/x"},
+            {"full-width exclamation mark", u"\u3053\u3061\u3089http://a.example/x\uff01",
+             u"http://a.example/x", u"http://a.example/x"},
+            {"full-width colon and semicolon", u"http://a.example/x\uff1a\uff1b",
+             u"http://a.example/x", u"http://a.example/x"},
+            {"halfwidth ideographic full stop", u"http://a.example/x\uff61", u"http://a.example/x",
+             u"http://a.example/x"},
+            {"ellipsis", u"see http://a.example/x\u2026", u"http://a.example/x",
+             u"http://a.example/x"},
+            {"Thai before the address", u"\u0e14\u0e39http://a.example/x", u"http://a.example/x",
+             u"http://a.example/x"},
+            // Middle dots are letters' company in names, not punctuation that ends.
+            {"katakana middle dot in a path",
+             u"https://ja.example/wiki/\u30c0\u30fb\u30f4\u30a3\u30f3\u30c1",
+             u"https://ja.example/wiki/\u30c0\u30fb\u30f4\u30a3\u30f3\u30c1",
+             u"https://ja.example/wiki/\u30c0\u30fb\u30f4\u30a3\u30f3\u30c1"},
+            {"ASCII brackets still paired", u"(\u300chttp://a.example/Foo_(bar)\u300d)",
+             u"http://a.example/Foo_(bar)", u"http://a.example/Foo_(bar)"},
+        };
+        for (const auto &row : readersEnds) {
+            const QString rowText = QString::fromUtf16(row.text);
+            QTest::newRow(row.name)
+                << rowText << linksIn(rowText, {{QStringView(row.piece), QStringView(row.url)}});
+        }
+        text = QStringLiteral("http://a.example\u3001http://b.example/c\u3002");
+        QTest::newRow("ideographic comma between addresses")
+            << text
+            << linksIn(text, {{u"http://a.example", u"http://a.example"},
+                              {u"http://b.example/c", u"http://b.example/c"}});
+
         // Too long: the closing brackets right after an address count towards its length.
         const QString shortAddress = QStringLiteral("http://a.example/");
         const QString atLimit = shortAddress + QString(MaxLinkLength - shortAddress.size(), u')');
@@ -117,6 +173,12 @@ private Q_SLOTS:
             {"ftp", u"ftp://files.example/setup.exe"},
             {"mail address", u"mailto:me@www.example.com"},
             {"www inside a host name", u"see foo.www.example.com"},
+            {"after an ASCII letter", u"xhttp://a.example/x"},
+            {"after an accented letter", u"\u00e9http://a.example/x"},
+            {"after a combining accent", u"e\u0301http://a.example/x"},
+            {"after a Cyrillic letter", u"\u044fwww.a.example"},
+            {"after a Greek letter", u"\u03b1http://a.example/x"},
+            {"after a digit of another script", u"\u0663http://a.example/x"},
             {"scheme without host", u"http:///etc/passwd"},
             {"no address", u"The Perfectionist"},
         };
@@ -141,6 +203,10 @@ private Q_SLOTS:
         const QString nearLimit = QStringLiteral("http://a.example/") + QString(1000, u')');
         QTest::newRow("many runs within the length limit")
             << QStringList(3000, nearLimit).join(u' ') << 3000;
+        QTest::newRow("addresses between ideographic punctuation")
+            << QStringList(3000, QStringLiteral("\u8bf7http://a.example/x"))
+                   .join(QStringLiteral("\u3002\u300d\uff0c"))
+            << 3000;
     }
     void findingTakesLinearTime()
     {

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+#include "rtfreaders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+std::optional<QByteArray> outputOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    // LibreOffice takes half a minute for its first start on a busy machine.
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// unrtf's HTML carries every character (its plain text shows "?" beyond Latin-1).
+std::optional<QString> unrtfText(const QString &rtfFile)
+{
+    const std::optional<QByteArray> html =
+        outputOf(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtfFile});
+    if (!html)
+        return std::nullopt;
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(*html));
+    // The line end after unrtf's last <br> reads as one more blank at the end of a line.
+    QStringList lines = document.toPlainText().split(u'\n');
+    for (QString &line : lines) {
+        if (line.endsWith(u' '))
+            line.chop(1);
+    }
+    return lines.join(u'\n');
+}
+
+std::optional<QString> libreOfficeText(const QString &rtfFile)
+{
+    // A profile of its own, so that no running office and no earlier run takes part.
+    QTemporaryDir work;
+    const QString input = work.filePath(QStringLiteral("read.rtf"));
+    if (!QFile::copy(rtfFile, input))
+        return std::nullopt;
+    const QString profile =
+        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    if (!outputOf(QStringLiteral("soffice"),
+                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                   QStringLiteral("--outdir"), work.path(), input}))
+        return std::nullopt;
+    QFile text(work.filePath(QStringLiteral("read.txt")));
+    if (!text.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString read = QString::fromUtf8(text.readAll());
+    if (read.startsWith(QChar::ByteOrderMark))
+        read.remove(0, 1);
+    return read.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+QString rtfReaderProgram(RtfReader reader)
+{
+    return reader == RtfReader::Unrtf ? QStringLiteral("unrtf") : QStringLiteral("soffice");
+}
+
+bool rtfReaderInstalled(RtfReader reader)
+{
+    return !QStandardPaths::findExecutable(rtfReaderProgram(reader)).isEmpty();
+}
+
+std::optional<QString> readRtfBack(RtfReader reader, const QString &rtfFile)
+{
+    if (!rtfReaderInstalled(reader))
+        return std::nullopt;
+    return reader == RtfReader::Unrtf ? unrtfText(rtfFile) : libreOfficeText(rtfFile);
+}
