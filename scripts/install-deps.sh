@@ -15,6 +15,7 @@ build=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   debhelper
   xdg-utils
+  fonts-noto-cjk
 )
 test=(
   pkg-config libqt6svg6 python3

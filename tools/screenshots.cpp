@@ -9,12 +9,12 @@
 //
 // Usage: rdz_screenshots <folder>
 
-#include "app/noimagepluginstyle.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
 #include "engine/settingsstore.h"
 #include "output/resultfile.h"
+#include "widgets/programlook.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
 #include "windows/welcomewindow.h"
@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QMdiSubWindow>
@@ -92,7 +93,10 @@ template <typename T = QWidget> T *child(QWidget *parent, const QString &name)
 {
     T *found = parent ? parent->findChild<T *>(name) : nullptr;
     if (!found) {
-        complain(QStringLiteral("no ") + name);
+        complain(QStringLiteral("no ") + name + QStringLiteral(" in ") +
+                 (parent ? QString::fromLatin1(parent->metaObject()->className()) + u' ' +
+                               parent->objectName()
+                         : QStringLiteral("no window")));
         std::exit(EXIT_FAILURE);
     }
     return found;
@@ -157,11 +161,10 @@ void shootDocument(QWidget *document)
 int main(int argc, char *argv[])
 {
     // As the program's main() does.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    prepareProgramLook();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(programFileName());
     QCoreApplication::setOrganizationName(programFileName());
-    QApplication::setStyle(new NoImagePluginStyle);
     installTranslations();
     if (argc != 2) {
         std::fprintf(stderr, "usage: rdz_screenshots <folder>\n");
@@ -204,8 +207,19 @@ int main(int argc, char *argv[])
     shootScreen(QStringLiteral("result"));
     shootMenu(frame, QStringLiteral("mnuFile"), QStringLiteral("result-file-menu"));
     shootMenu(frame, QStringLiteral("mnuHelp"), QStringLiteral("result-help-menu"));
-    onNextDialog(shootDocument);
+    // The frame asks for the document through a queued call: wait until it has been
+    // shown and closed, or the next message box would be taken for it.
+    bool documentShot = false;
+    onNextDialog([&documentShot](QWidget *document) {
+        shootDocument(document);
+        documentShot = true;
+    });
     child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
+    QDeadlineTimer patience(30000);
+    while (!documentShot && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (!documentShot)
+        complain(QStringLiteral("the result document did not open"));
 
     // A second copy while this one runs.
     Program second([](int) {});

@@ -48,6 +48,7 @@ QString installTranslations(const QLocale &locale)
     if (!program->load(locale, programFileName(), QStringLiteral("_"), ProgramTranslations)) {
         replace(installed().program, nullptr);
         replace(installed().qt, nullptr);
+        QLocale::setDefault(locale);
         return QString();
     }
     // Qt speaks the language the program's file is in, even when the locale lists
@@ -59,5 +60,8 @@ QString installTranslations(const QLocale &locale)
         qt.reset();
     replace(installed().program, std::move(program));
     replace(installed().qt, std::move(qt));
+    // Numbers, dates and the choice of fonts for Chinese and Japanese follow the language
+    // the windows speak.
+    QLocale::setDefault(QLocale(language));
     return language;
 }

@@ -10,6 +10,7 @@
 // the first of the locale's languages it has one for, and Qt's translation for the same
 // language (the buttons of message boxes, the save dialog). A language the program does
 // not have leaves everything in English, Qt's dialogs included, so that no window mixes
-// two languages. Replaces what an earlier call installed. Returns the language installed
+// two languages. The language installed becomes the default locale (the given locale
+// when there is none). Replaces what an earlier call installed. Returns the language installed
 // ("de", "fr" ...), or an empty text for English.
 QString installTranslations(const QLocale &locale = QLocale::system());

@@ -10,6 +10,11 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <iconv.h>
+
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool hasColour(const QTextCharFormat &format)
@@ -49,22 +54,107 @@ QList<QRgb> coloursUsed(const QTextDocument &document)
     return colours;
 }
 
-// The character's byte in Windows code page 1252, the one the header declares; a
-// question mark where the code page has no such character.
-uchar codePageByte(char16_t unit)
+// A Windows code page of the RTF header: a reader that skips the Unicode escapes reads
+// each character as its bytes in this code page, in the font of the matching character set.
+struct CodePage
 {
-    // 0x80..0x9f, where the code page departs from Latin-1; 0 marks an unused byte.
-    static constexpr char16_t Upper[32] = {
-        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
-    if (unit >= 0xa0 && unit <= 0xff)
-        return static_cast<uchar>(unit);
-    for (int index = 0; index < 32; ++index) {
-        if (Upper[index] == unit)
-            return static_cast<uchar>(0x80 + index);
+    int number;
+    int charset;
+    const char *iconvName;
+    // The font to name for the text, when the form's font lacks the script's letters.
+    const char *family;
+};
+
+// In order of preference: the first of those that hold the most of a text is chosen.
+constexpr CodePage CodePages[] = {
+    {1252, 0, "CP1252", nullptr},
+    {1250, 238, "CP1250", nullptr},
+    {1251, 204, "CP1251", nullptr},
+    {1253, 161, "CP1253", nullptr},
+    {1254, 162, "CP1254", nullptr},
+    {1257, 186, "CP1257", nullptr},
+    {1255, 177, "CP1255", nullptr},
+    {1256, 178, "CP1256", nullptr},
+    {932, 128, "CP932", "Noto Sans CJK JP"},
+    {936, 134, "CP936", "Noto Sans CJK SC"},
+};
+constexpr int Japanese = 8;
+constexpr int Chinese = 9;
+
+// Turns one UTF-16 unit into its bytes in a code page; empty when the code page has no
+// such character (a lone surrogate among them).
+class CodePageEncoder
+{
+public:
+    explicit CodePageEncoder(const CodePage &codePage)
+        : m_handle(iconv_open(codePage.iconvName, "UTF-16LE"))
+    {
     }
-    return '?';
+    ~CodePageEncoder()
+    {
+        if (m_handle != iconv_t(-1))
+            iconv_close(m_handle);
+    }
+    CodePageEncoder(const CodePageEncoder &) = delete;
+    CodePageEncoder &operator=(const CodePageEncoder &) = delete;
+
+    QByteArray encode(char16_t unit)
+    {
+        if (m_handle == iconv_t(-1))
+            return QByteArray();
+        char input[2] = {static_cast<char>(unit & 0xff), static_cast<char>(unit >> 8)};
+        char output[8];
+        char *in = input;
+        char *out = output;
+        std::size_t inLeft = sizeof input;
+        std::size_t outLeft = sizeof output;
+        iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(m_handle, &in, &inLeft, &out, &outLeft) == std::size_t(-1) || inLeft != 0)
+            return QByteArray();
+        return QByteArray(output, out - output);
+    }
+
+private:
+    iconv_t m_handle;
+};
+
+// The code page that holds the most of the document's characters; for the Han characters
+// that Japanese and Chinese share, kana decide for Japanese.
+const CodePage &codePageFor(const QTextDocument &document)
+{
+    QList<char16_t> characters;
+    bool kana = false;
+    forEachFragment(document, [&](const QTextFragment &fragment) {
+        for (const QChar ch : fragment.text()) {
+            if (ch.unicode() >= 0x80)
+                characters.append(ch.unicode());
+            kana = kana || (ch.unicode() >= 0x3040 && ch.unicode() <= 0x30ff);
+        }
+    });
+    if (characters.isEmpty())
+        return CodePages[0];
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    QList<int> order;
+    for (int index = 0; index < int(std::size(CodePages)); ++index)
+        order << index;
+    if (!kana)
+        order.swapItemsAt(Japanese, Chinese);
+    int best = 0;
+    qsizetype fewestMissing = characters.size() + 1;
+    for (const int index : std::as_const(order)) {
+        CodePageEncoder encoder(CodePages[index]);
+        qsizetype missing = 0;
+        for (const char16_t unit : std::as_const(characters))
+            missing += encoder.encode(unit).isEmpty() ? 1 : 0;
+        if (missing < fewestMissing) {
+            best = index;
+            fewestMissing = missing;
+        }
+        if (missing == 0)
+            break;
+    }
+    return CodePages[best];
 }
 
 // Control characters (C0, DEL and C1) have no printable form.
@@ -73,17 +163,22 @@ bool isControl(char16_t unit)
     return unit < 0x20 || (unit >= 0x7f && unit < 0xa0);
 }
 
-// One UTF-16 unit as a Unicode escape: a signed 16-bit number, then the one character a
-// reader without Unicode shows instead (\uc1), the same letter in the header's code page
-// as a hex escape, so that it cannot run into the following word (some readers drop such
-// a word with it).
-QByteArray unicodeEscape(char16_t unit)
+// One UTF-16 unit as a Unicode escape: a signed 16-bit number, then the one byte a reader
+// without Unicode shows instead (\uc1): the same letter in the header's code page, as a
+// hex escape so that it cannot run into the following word (some readers drop such a word
+// with it). A question mark where the code page has none, and for the two-byte letters of
+// Chinese and Japanese: readers (unrtf among them) skip one byte after the escape whatever
+// \uc says.
+QByteArray unicodeEscape(char16_t unit, CodePageEncoder &codePage)
 {
+    QByteArray fallback = codePage.encode(unit);
+    if (fallback.size() != 1)
+        fallback = "?";
     return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + "\\'" +
-           QByteArray::number(codePageByte(unit), 16).rightJustified(2, '0');
+           QByteArray::number(static_cast<uchar>(fallback.at(0)), 16).rightJustified(2, '0');
 }
 
-QByteArray escaped(QStringView text)
+QByteArray escaped(QStringView text, CodePageEncoder &codePage)
 {
     QByteArray out;
     for (qsizetype index = 0; index < text.size(); ++index) {
@@ -102,13 +197,13 @@ QByteArray escaped(QStringView text)
         } else if (QChar::isHighSurrogate(unit) && index + 1 < text.size() &&
                    text[index + 1].isLowSurrogate()) {
             // A character beyond the basic plane: its surrogate pair, one escape each.
-            out += unicodeEscape(unit) + unicodeEscape(text[++index].unicode());
+            out += unicodeEscape(unit, codePage) + unicodeEscape(text[++index].unicode(), codePage);
         } else if (QChar::isSurrogate(unit)) {
             // Half a pair stands for no character: readers would take the unit after
             // it as the other half.
-            out += unicodeEscape(QChar::ReplacementCharacter);
+            out += unicodeEscape(QChar::ReplacementCharacter, codePage);
         } else if (unit >= 0x80) {
-            out += unicodeEscape(unit);
+            out += unicodeEscape(unit, codePage);
         } else {
             out += static_cast<char>(unit);
         }
@@ -122,10 +217,15 @@ int halfPoints(const QFont &font)
     return qMax(1, qRound(points * 2));
 }
 
-QByteArray header(const QFont &baseFont, const QList<QRgb> &colours)
+QByteArray header(const QFont &baseFont, const QList<QRgb> &colours, const CodePage &codePage,
+                  CodePageEncoder &encoder)
 {
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n";
-    out += "{\\fonttbl{\\f0\\fnil\\fcharset0 " + escaped(baseFont.family()) + ";}}\r\n";
+    QByteArray out =
+        "{\\rtf1\\ansi\\ansicpg" + QByteArray::number(codePage.number) + "\\deff0\\uc1\r\n";
+    const QString family =
+        codePage.family ? QString::fromLatin1(codePage.family) : baseFont.family();
+    out += "{\\fonttbl{\\f0\\fnil\\fcharset" + QByteArray::number(codePage.charset) + ' ' +
+           escaped(family, encoder) + ";}}\r\n";
     out += "{\\colortbl ;";
     for (const QRgb colour : colours) {
         out += "\\red" + QByteArray::number(qRed(colour)) + "\\green" +
@@ -138,13 +238,13 @@ QByteArray header(const QFont &baseFont, const QList<QRgb> &colours)
 }
 
 // Each run states its bold flag and colour in full, so every run reads back as inserted.
-QByteArray run(const QTextFragment &fragment, const QList<QRgb> &colours)
+QByteArray run(const QTextFragment &fragment, const QList<QRgb> &colours, CodePageEncoder &encoder)
 {
     const QTextCharFormat format = fragment.charFormat();
     const int colourIndex = hasColour(format) ? int(colours.indexOf(colourOf(format))) + 1 : 0;
     QByteArray out = isBold(format) ? "\\b" : "\\b0";
     out += "\\cf" + QByteArray::number(colourIndex) + ' ';
-    out += escaped(fragment.text());
+    out += escaped(fragment.text(), encoder);
     return out;
 }
 
@@ -153,13 +253,15 @@ QByteArray run(const QTextFragment &fragment, const QList<QRgb> &colours)
 QByteArray writeRtf(const QTextDocument &document, const QFont &baseFont)
 {
     const QList<QRgb> colours = coloursUsed(document);
-    QByteArray out = header(baseFont, colours);
+    const CodePage &codePage = codePageFor(document);
+    CodePageEncoder encoder(codePage);
+    QByteArray out = header(baseFont, colours, codePage, encoder);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin())
             out += "\\par\r\n";
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (it.fragment().isValid())
-                out += run(it.fragment(), colours);
+                out += run(it.fragment(), colours, encoder);
         }
     }
     out += "}\r\n";

@@ -3,22 +3,44 @@
 
 #include "widgets/formstyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLocale>
 #include <QPalette>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <cmath>
 
 namespace FormStyle {
 
+QStringList cjkFamilies()
+{
+    // Only for those languages: in the others, a longer list of families changes the
+    // height of a document's lines.
+    switch (QLocale().language()) {
+    case QLocale::Japanese:
+        return {QStringLiteral("Noto Sans CJK JP")};
+    case QLocale::Chinese:
+        return {QStringLiteral("Noto Sans CJK SC")};
+    default:
+        return {};
+    }
+}
+
 QFont font(qreal pointSize, bool bold)
 {
     QFont result;
     // Verdana is rare on Linux desktops; DejaVu Sans has similar wide, open letters.
-    result.setFamilies(
-        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    // Neither has Chinese or Japanese characters: those come from Noto CJK, in the forms
+    // of the user's language.
+    result.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                   QStringLiteral("Sans Serif")} +
+                       cjkFamilies());
     result.setStyleHint(QFont::SansSerif);
     result.setPointSizeF(pointSize);
     result.setBold(bold);
@@ -72,6 +94,43 @@ void centreOnScreen(QWidget *window)
 {
     // The geometry without the window manager's frame: the client area is what is centred.
     window->setGeometry(centredOnScreen(window->size()));
+}
+
+int captionRoomMissing(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton *>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox *>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const int needed =
+        button->fontMetrics()
+            .boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+            .width();
+    return std::max(0, needed - room.width());
+}
+
+void fitRowToCaptions(const QList<QAbstractButton *> &row)
+{
+    if (row.isEmpty())
+        return;
+    int right = row.constLast()->geometry().right();
+    for (qsizetype index = row.size() - 1; index >= 0; --index) {
+        QAbstractButton *control = row.at(index);
+        const QRect designed = control->geometry();
+        const int gap = index > 0 ? designed.left() - row.at(index - 1)->geometry().right() : 0;
+        QRect fitted = designed;
+        fitted.setWidth(designed.width() + captionRoomMissing(control));
+        fitted.moveRight(right);
+        control->setGeometry(fitted);
+        right = fitted.left() - gap;
+    }
 }
 
 void paintTextBox(QWidget *box)

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
+class QAbstractButton;
 class QRect;
 class QSize;
 class QWidget;
@@ -17,7 +19,12 @@ namespace FormStyle {
 inline const QColor Orange{255, 128, 0};
 inline const QColor LinkBlue{0, 0, 255};
 
-// Verdana at the given point size (8.25 for form text), falling back to a sans serif.
+// The family of Debian's Noto CJK fonts in the forms of the default locale's language,
+// for Japanese or Simplified Chinese; none for other languages.
+QStringList cjkFamilies();
+
+// Verdana at the given point size (8.25 for form text), falling back to a sans serif, and
+// for Chinese and Japanese characters to Noto CJK.
 QFont font(qreal pointSize, bool bold = false);
 
 // Fills the widget's background with the colour.
@@ -40,6 +47,16 @@ QRect centredOnScreen(const QSize &size);
 
 // Places the top-level window's client area centred on the primary screen.
 void centreOnScreen(QWidget *window);
+
+// How many pixels the button's caption lacks in the part of the button the style keeps
+// for it (0 when it fits).
+int captionRoomMissing(QAbstractButton *button);
+
+// Lets a row of buttons placed side by side (left to right) take the width their
+// captions need: a button whose caption needs more room than designed widens to the
+// left, and pushes the buttons before it to the left as far; the row keeps its right
+// edge and its gaps. A row whose captions fit stays exactly as designed.
+void fitRowToCaptions(const QList<QAbstractButton *> &row);
 
 // A text box whose text colours the program fixes: black text on white, whatever the theme.
 void paintTextBox(QWidget *box);

@@ -170,6 +170,7 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
         m_options[index] = option;
     }
     m_options[0]->setChecked(true);
+    FormStyle::fitRowToCaptions({m_options[0], m_options[1], m_options[2]});
 
     // The chevrons are drawn, not read out.
     m_back = new QPushButton(tr("<< &Back"), client);
@@ -183,6 +184,7 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
     m_next->setAccessibleName(tr("Next"));
     m_next->setGeometry(Twips::rect(5160, 2730, 1005, 405));
     connect(m_next, &QPushButton::clicked, this, &QuestionWizard::next);
+    FormStyle::fitRowToCaptions({m_back, m_next});
 
     m_next->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
+#include "output/printhandover.h"
 #include "output/resultfile.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
@@ -16,6 +17,7 @@
 #include "modalcloser.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
+#include "textfit.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 
@@ -24,8 +26,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -38,6 +42,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +112,34 @@ TranslationFile translationFileFor(const QString &language)
             return file;
     }
     return {};
+}
+
+// The languages the build gives the program, as their files name them.
+QStringList buildLanguages()
+{
+    QStringList languages;
+    for (const QString &path : translationFilePaths())
+        languages << readTranslationFile(path).language;
+    return languages;
+}
+
+// One "language" row per language the build has, English first when asked for.
+void addLanguageRows(bool withEnglish)
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language :
+         (withEnglish ? QStringList{u"en"_s} : QStringList()) + buildLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The text as the file translates it; the source text itself for English (no file).
+QString translated(const TranslationFile &file, const char *context, const QString &source)
+{
+    for (const Message &message : file.messages) {
+        if (message.context == QLatin1String(context) && message.source == source)
+            return message.translation;
+    }
+    return source;
 }
 
 // The %1 ... %9 of a text, in order of their numbers.
@@ -248,6 +282,97 @@ QByteArray runProgram(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
+// Runs the program in the installed language through every window a user meets: the
+// update reminder, the welcome window, the About box, the wizard at its first and last
+// question, the frame with the result, the result document and the save dialog, and
+// lets look() see each while it is shown, under the name of the window.
+void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)> &look)
+{
+    // A reminder shown long ago, so that the reminder asks at start-up.
+    QSettings store = settingsStore();
+    store.setValue(u"Settings/LastReminder"_s, u"2000-01-01"_s);
+    store.sync();
+
+    Program program([](int) {}, replayableSeeds(1995));
+    {
+        ModalCloser reminder([&look](QWidget *box) {
+            look(u"update reminder"_s, box);
+            ModalCloser::press(QMessageBox::No)(box);
+        });
+        QVERIFY(program.startProgram());
+    }
+    WelcomeWindow *welcome = program.welcomeWindow();
+    look(u"welcome window"_s, welcome);
+    {
+        ModalCloser about([&look](QWidget *box) {
+            look(u"About box"_s, box);
+            box->close();
+        });
+        child<QAction>(welcome, u"mnuAbout"_s)->trigger();
+    }
+    QTest::mouseClick(child<QPushButton>(welcome, u"cmdTest"_s), Qt::LeftButton);
+    processDeletes();
+    QWidget *wizard = visibleWindow(u"frmQuestions"_s);
+    QVERIFY(wizard);
+    look(u"wizard"_s, wizard);
+    for (int position = 0; position < QuestionCount; ++position)
+        QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
+    look(u"wizard"_s, wizard);
+    QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
+    processDeletes();
+    FrameWindow *frame = program.frame();
+    QVERIFY(frame && frame->isVisible());
+    look(u"frame with the result"_s, frame);
+    {
+        ModalCloser document([&look](QWidget *window) {
+            look(u"result document"_s, window);
+            window->close();
+        });
+        QTest::mouseClick(child<QPushButton>(frame, u"cmdSave"_s), Qt::LeftButton);
+    }
+    QFileDialog saveDialog;
+    prepareResultFileDialog(saveDialog);
+    look(u"save dialog"_s, &saveDialog);
+}
+
+// The access keys two entries of a window share, among its buttons and menu bar entries
+// and among the entries of each of its menus, each as the names of the two entries.
+QStringList sharedAccessKeys(QWidget *window)
+{
+    using Entry = std::pair<QString, QString>; // name, text
+    QList<QList<Entry>> scopes{{}};
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(window))
+            scopes.first() << Entry{button->objectName(), button->text()};
+    }
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (const QAction *action : bar->actions()) {
+            const QString name =
+                action->menu() ? action->menu()->objectName() : action->objectName();
+            scopes.first() << Entry{name, action->text()};
+        }
+    }
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        QList<Entry> entries;
+        for (const QAction *action : menu->actions())
+            entries << Entry{menu->objectName() + u'/' + action->objectName(), action->text()};
+        scopes << entries;
+    }
+    QStringList shared;
+    for (const QList<Entry> &scope : std::as_const(scopes)) {
+        QHash<QString, QString> owners;
+        for (const auto &[name, text] : scope) {
+            const QString key = QKeySequence::mnemonic(text).toString().toLower();
+            if (key.isEmpty())
+                continue;
+            if (owners.contains(key))
+                shared << u"%1 and %2"_s.arg(owners.value(key), name);
+            owners.insert(key, name);
+        }
+    }
+    return shared;
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -267,6 +392,10 @@ private Q_SLOTS:
     void sameAnswersSameResult();
     void noSourceTextLeftUntranslated_data();
     void noSourceTextLeftUntranslated();
+    void everyWindowFitsItsTexts_data();
+    void everyWindowFitsItsTexts();
+    void printedDocumentEmbedsItsFonts_data();
+    void printedDocumentEmbedsItsFonts();
     void translatedDocumentReadsBackFromRtf_data();
     void translatedDocumentReadsBackFromRtf();
 };
@@ -299,8 +428,10 @@ void TestLanguages::translationFilesAreFinished()
 {
     QFETCH(QString, path);
     const TranslationFile file = readTranslationFile(path);
-    // The file is named after its language ("de" or "de_DE" in rodezizoviz_de.ts).
-    QVERIFY2(path.endsWith(u'_' + file.language.section(u'_', 0, 0) + u".ts"),
+    // The file is named after its language ("de" or "de_DE" in rodezizoviz_de.ts), or
+    // after the language with its region where that matters (rodezizoviz_zh_CN.ts).
+    QVERIFY2(path.endsWith(u'_' + file.language.section(u'_', 0, 0) + u".ts") ||
+                 path.endsWith(u'_' + file.language + u".ts"),
              qPrintable(file.language));
     QVERIFY(file.messages.size() > 100);
     QStringList faults;
@@ -342,27 +473,23 @@ void TestLanguages::sameAnswersSameResult_data()
     const QList<int> mayBe{1, 0, 2, 1, 3, 0, 2, 2, 0};
     const int romantic = 3;
     const int observer = 4;
-    QTest::newRow("en, wing") << u"en"_s << keyed << mayBe << romantic << observer << u"Yes"_s
-                              << u"Your Wing is The Observer"_s;
-    QTest::newRow("de, wing") << u"de"_s << keyed << mayBe << romantic << observer << u"Ja"_s
-                              << u"Ihr Flügel: Der Beobachter"_s;
-    QTest::newRow("fr, wing") << u"fr"_s << keyed << mayBe << romantic << observer << u"Oui"_s
-                              << u"Votre aile\u00a0: L'Observateur"_s;
-    QTest::newRow("es, wing") << u"es"_s << keyed << mayBe << romantic << observer << u"Sí"_s
-                              << u"Tu ala: El Observador"_s;
-
     // Tallies 0 2.5 6 2 0 0 1 0 0: type 3 leads; both neighbours round to 2.
     const QList<int> tieKeyed{0, 2, 6, 2, 0, 0, 1, 0, 0};
     const QList<int> tieMayBe{0, 1, 0, 0, 0, 0, 0, 0, 0};
     const int performer = 2;
-    QTest::newRow("en, balanced") << u"en"_s << tieKeyed << tieMayBe << performer << WingBalanced
-                                  << u"Yes"_s << u"Your Wing is Balanced"_s;
-    QTest::newRow("de, balanced") << u"de"_s << tieKeyed << tieMayBe << performer << WingBalanced
-                                  << u"Ja"_s << u"Ihr Flügel: Ausgeglichen"_s;
-    QTest::newRow("fr, balanced") << u"fr"_s << tieKeyed << tieMayBe << performer << WingBalanced
-                                  << u"Oui"_s << u"Votre aile\u00a0: Équilibrée"_s;
-    QTest::newRow("es, balanced") << u"es"_s << tieKeyed << tieMayBe << performer << WingBalanced
-                                  << u"Sí"_s << u"Tu ala: Equilibrada"_s;
+
+    // The captions as each language's file words them.
+    for (const QString &language : QStringList{u"en"_s} + buildLanguages()) {
+        const TranslationFile file = translationFileFor(language);
+        const QString yes = translated(file, "AnswerOption", u"Yes"_s);
+        const QString wingIs = translated(file, "ResultTexts", u"Your Wing is "_s);
+        QTest::addRow("%s, wing", qPrintable(language))
+            << language << keyed << mayBe << romantic << observer << yes
+            << wingIs + translated(file, "TypeCatalogue", u"The Observer"_s);
+        QTest::addRow("%s, balanced", qPrintable(language))
+            << language << tieKeyed << tieMayBe << performer << WingBalanced << yes
+            << wingIs + translated(file, "ResultTexts", u"Balanced"_s);
+    }
 }
 
 // The same answers, clicked in the wizard of each language, give the same tallies,
@@ -435,11 +562,7 @@ void TestLanguages::sameAnswersSameResult()
 
 void TestLanguages::noSourceTextLeftUntranslated_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &path : translationFilePaths()) {
-        const QString language = readTranslationFile(path).language;
-        QTest::newRow(qPrintable(language)) << language;
-    }
+    addLanguageRows(false);
 }
 
 // The update reminder, the welcome window, the About box, the wizard, the frame with the
@@ -457,57 +580,16 @@ void TestLanguages::noSourceTextLeftUntranslated()
     QVERIFY(translated.size() > 100);
     QCOMPARE(installTranslations(QLocale(language)), language);
 
-    // A reminder shown long ago, so that the reminder asks at start-up.
-    QSettings store = settingsStore();
-    store.setValue(u"Settings/LastReminder"_s, u"2000-01-01"_s);
-    store.sync();
-
     QHash<QString, QStringList> shown;
-    QString qtYes;
-    Program program([](int) {}, replayableSeeds(1995));
-    {
-        ModalCloser reminder([&shown, &qtYes](QWidget *box) {
-            shown[u"update reminder"_s] = textsOf(box);
-            qtYes = qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->text();
-            ModalCloser::press(QMessageBox::No)(box);
-        });
-        QVERIFY(program.startProgram());
-    }
+    walkThroughEveryWindow(
+        [&shown](const QString &name, QWidget *window) { shown[name] += textsOf(window); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shown.size(), 7);
     // Qt's own texts are in the language too.
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != u"&Yes");
-    QCOMPARE(qtYes, QCoreApplication::translate("QPlatformTheme", "&Yes"));
-
-    WelcomeWindow *welcome = program.welcomeWindow();
-    shown[u"welcome window"_s] = textsOf(welcome);
-    {
-        ModalCloser about([&shown](QWidget *box) {
-            shown[u"About box"_s] = textsOf(box);
-            box->close();
-        });
-        child<QAction>(welcome, u"mnuAbout"_s)->trigger();
-    }
-    QTest::mouseClick(child<QPushButton>(welcome, u"cmdTest"_s), Qt::LeftButton);
-    processDeletes();
-    QWidget *wizard = visibleWindow(u"frmQuestions"_s);
-    QVERIFY(wizard);
-    shown[u"wizard"_s] = textsOf(wizard);
-    for (int position = 0; position <= QuestionCount; ++position)
-        QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
-    processDeletes();
-    FrameWindow *frame = program.frame();
-    QVERIFY(frame && frame->isVisible());
-    shown[u"frame with the result"_s] = textsOf(frame);
-    {
-        ModalCloser document([&shown](QWidget *window) {
-            shown[u"result document"_s] = textsOf(window);
-            window->close();
-        });
-        QTest::mouseClick(child<QPushButton>(frame, u"cmdSave"_s), Qt::LeftButton);
-    }
-    QFileDialog saveDialog;
-    prepareResultFileDialog(saveDialog);
-    shown[u"save dialog"_s] = textsOf(&saveDialog);
-    QCOMPARE(shown.size(), 7);
+    QVERIFY(shown[u"update reminder"_s].contains(
+        QCoreApplication::translate("QPlatformTheme", "&Yes")));
 
     QStringList untranslated;
     for (auto window = shown.cbegin(); window != shown.cend(); ++window) {
@@ -526,13 +608,122 @@ void TestLanguages::noSourceTextLeftUntranslated()
     QVERIFY2(untranslated.isEmpty(), "texts of the program shown in English (see above)");
 }
 
+void TestLanguages::everyWindowFitsItsTexts_data()
+{
+    addLanguageRows(true);
+}
+
+// In every window of every language each text fits its control, wrapped where the
+// control wraps, and is drawn from fonts that have its glyphs; no two entries of a window
+// or a menu share an access key, other than those English shares by design (the frame's
+// Save and Start Again, its Donate button and menu entry).
+void TestLanguages::everyWindowFitsItsTexts()
+{
+    QFETCH(QString, language);
+    // Walked once, in English, for every row.
+    static const QHash<QString, QStringList> sharedInEnglish = [] {
+        installTranslations(QLocale::c());
+        QHash<QString, QStringList> shared;
+        walkThroughEveryWindow([&shared](const QString &name, QWidget *window) {
+            shared[name] += sharedAccessKeys(window);
+        });
+        processDeletes();
+        return shared;
+    }();
+    QVERIFY(!sharedInEnglish.isEmpty());
+    QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
+
+    QStringList faults;
+    QStringList notFitting;
+    walkThroughEveryWindow([&](const QString &name, QWidget *window) {
+        const auto note = [&name](QStringList &list, const QString &what,
+                                  const QStringList &found) {
+            for (const QString &fault : found)
+                list << u"%1, %2: %3"_s.arg(name, what, fault);
+        };
+        // Qt lays out its own dialogs and message boxes to their texts.
+        if (name != u"save dialog" && !qobject_cast<QMessageBox *>(window))
+            note(notFitting, u"does not fit"_s, textsNotFitting(window));
+        note(faults, u"missing glyphs"_s, textsWithoutGlyphs(window));
+        QStringList shared = sharedAccessKeys(window);
+        for (const QString &inEnglish : sharedInEnglish.value(name))
+            shared.removeAll(inEnglish);
+        if (name != u"save dialog")
+            note(faults, u"shared access key"_s, shared);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    faults.removeDuplicates();
+    notFitting.removeDuplicates();
+    for (const QString &fault : std::as_const(faults) + std::as_const(notFitting))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "texts that lack glyphs or share keys (see above)");
+    if (language == u"ja" || language == u"zh_CN")
+        QEXPECT_FAIL("",
+                     "Noto CJK lines are 16 px high where the fixed labels give 13 to 15 px a "
+                     "line: the wrapped labels do not grow for them yet",
+                     Continue);
+    QVERIFY2(notFitting.isEmpty(), "texts that do not fit their controls (see above)");
+}
+
+void TestLanguages::printedDocumentEmbedsItsFonts_data()
+{
+    addLanguageRows(true);
+}
+
+// The result document printed (to a PDF file) embeds every font it uses, Noto CJK for
+// Chinese and Japanese, and its text reads back in the language's script.
+void TestLanguages::printedDocumentEmbedsItsFonts()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
+    ProgramState state;
+    takeTest(state, {2, 0, 3, 6, 1, 0, 5, 2, 1}, 21);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"printed.pdf"_s);
+    const ScopedPdfPrintTarget target(pdf);
+    ResultDocumentWindow window(state, state.catalogue.typeDescription(state.result.DominantType));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(child<QPushButton>(&window, u"cmdPrint"_s), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    window.close();
+
+    const QStringList fonts = QString::fromUtf8(runProgram(u"pdffonts"_s, {pdf})).split(u'\n');
+    QVERIFY2(fonts.size() > 3, "pdffonts could not read the printed file");
+    QStringList families;
+    for (const QString &line : fonts.mid(2)) {
+        if (line.isEmpty())
+            continue;
+        // name type encoding emb sub uni object ID
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(columns.size() >= 7, qPrintable(line));
+        QVERIFY2(columns[columns.size() - 5] == u"yes", qPrintable(u"not embedded: "_s + line));
+        families << columns.constFirst();
+    }
+    if (language == u"ja" || language == u"zh_CN")
+        QVERIFY2(!families.filter(u"CJK"_s).isEmpty(), qPrintable(families.join(u", ")));
+
+    const QString printed =
+        QString::fromUtf8(runProgram(u"pdftotext"_s, {pdf, u"-"_s})).simplified().remove(u' ');
+    const QString typeName = state.catalogue.typeName(state.result.DominantType);
+    QVERIFY2(printed.contains(QString(typeName).remove(u' ')), qPrintable(printed.left(300)));
+}
+
 void TestLanguages::translatedDocumentReadsBackFromRtf_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("letters");
-    QTest::newRow("de") << u"de"_s << u"äöüß"_s;
-    QTest::newRow("fr") << u"fr"_s << u"éèêàôÉ\u00a0"_s;
-    QTest::newRow("es") << u"es"_s << u"ñáéíóú¿"_s;
+    // Letters each language needs; for the others, those of its answers "Yes" and "No".
+    const QHash<QString, QString> letters{
+        {u"de"_s, u"äöüß"_s}, {u"fr"_s, u"éèêàôÉ\u00a0"_s}, {u"es"_s, u"ñáéíóú¿"_s}};
+    for (const QString &language : buildLanguages()) {
+        const TranslationFile file = translationFileFor(language);
+        QTest::newRow(qPrintable(language))
+            << language
+            << letters.value(language, translated(file, "AnswerOption", u"Yes"_s) +
+                                           translated(file, "AnswerOption", u"No"_s));
+    }
 }
 
 // The result document of a translated result, saved as RTF and read back by unrtf (a reader

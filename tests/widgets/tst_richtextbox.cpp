@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -258,6 +259,8 @@ private Q_SLOTS:
     void rtfReadBackByUnrtf();
     void rtfReadBackKeepsWords_data();
     void rtfReadBackKeepsWords();
+    void rtfCodePageKeepsLetters_data();
+    void rtfCodePageKeepsLetters();
     void failedSaveKeepsExistingFile_data();
     void failedSaveKeepsExistingFile();
     void saveReplacesExistingFile();
@@ -741,6 +744,77 @@ void TestRichTextBox::rtfReadBackKeepsWords()
     QStringList readLines = simplifiedLines(readBack.toPlainText());
     readLines.removeAll(QString());
     QCOMPARE(readLines, lines);
+}
+
+void TestRichTextBox::rtfCodePageKeepsLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codePage"); // the header's \\ansicpg
+    QTest::addColumn<QByteArray>("charset");  // the font's \\fcharset
+    QTest::addColumn<QString>("family");      // the font named, empty for the box's own
+    // What a reader without Unicode reads from the code page's bytes.
+    QTest::addColumn<QString>("withoutUnicode");
+
+    QTest::newRow("German stays in the Western code page")
+        << u"Gr\u00fc\u00dfe, \u201eMa\u00df\u201c"_s << QByteArray("1252") << QByteArray("0")
+        << QString() << u"Gr\u00fc\u00dfe, \u201eMa\u00df\u201c"_s;
+    QTest::newRow("Polish")
+        << u"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144, \u201eTak\u201d"_s
+        << QByteArray("1250") << QByteArray("238") << QString()
+        << u"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144, \u201eTak\u201d"_s;
+    QTest::newRow("Russian") << u"\u0421\u044a\u0435\u0448\u044c \u0435\u0449\u0451 "
+                                u"\u00ab\u041d\u0435\u0442\u00bb \u2014 \u0434\u0430"_s
+                             << QByteArray("1251") << QByteArray("204") << QString()
+                             << u"\u0421\u044a\u0435\u0448\u044c \u0435\u0449\u0451 "
+                                u"\u00ab\u041d\u0435\u0442\u00bb \u2014 \u0434\u0430"_s;
+    QTest::newRow("Japanese") << u"\u3069\u3061\u3089\u3068\u3082\u8a00\u3048\u306a\u3044\u3002"
+                                 u"\u300c\u306f\u3044\u300d 54 \u554f"_s
+                              << QByteArray("932") << QByteArray("128") << u"Noto Sans CJK JP"_s
+                              << u"?????????????? 54 ?"_s;
+    QTest::newRow("Simplified Chinese")
+        << u"\u8bf4\u4e0d\u51c6\uff0c\u60a8\u7684\u7c7b\u578b\u3002\u201c\u662f\u201d 54 \u9898"_s
+        << QByteArray("936") << QByteArray("134") << u"Noto Sans CJK SC"_s
+        << u"???????????? 54 ?"_s;
+}
+
+// Letters outside the Western code page are written in the code page that holds them,
+// with a font of their script, so that unrtf reads them back through their Unicode
+// escapes, and, as a reader without Unicode does, through the code page's bytes alone.
+void TestRichTextBox::rtfCodePageKeepsLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, family);
+    QFETCH(QString, withoutUnicode);
+
+    RichTextBox box;
+    box.insertText(text + u"\r\nsecond line"_s);
+    const QByteArray written = box.toRtf();
+    QVERIFY2(written.startsWith(QByteArray("{\\rtf1\\ansi\\ansicpg" + codePage + "\\deff0")),
+             written.left(80).constData());
+    const QString named = family.isEmpty() ? box.font().family() : family;
+    const QByteArray fontTable =
+        "{\\fonttbl{\\f0\\fnil\\fcharset" + charset + ' ' + named.toLatin1() + ";}}";
+    QVERIFY2(written.contains(fontTable), written.left(200).constData());
+
+    static const QRegularExpression unicodeEscape(u"\\\\u-?\\d+"_s);
+    const QByteArray unicodeLeftOut = QString::fromLatin1(written).remove(unicodeEscape).toLatin1();
+    QVERIFY(unicodeLeftOut.size() < written.size());
+    QTemporaryDir dir;
+    const QList<std::pair<QByteArray, QString>> readings{{written, text},
+                                                         {unicodeLeftOut, withoutUnicode}};
+    for (const auto &[rtf, expected] : readings) {
+        const QString fileName = dir.filePath(u"letters.rtf"_s);
+        QVERIFY(writeFile(fileName, rtf));
+        const QByteArray html = run(u"unrtf"_s, {u"--html"_s, fileName});
+        QVERIFY2(!html.isEmpty(), "unrtf could not read the file");
+        QTextDocument readBack;
+        readBack.setHtml(QString::fromUtf8(html));
+        QStringList lines = simplifiedLines(readBack.toPlainText());
+        lines.removeAll(QString());
+        QCOMPARE(lines, QStringList({expected, u"second line"_s}));
+    }
 }
 
 void TestRichTextBox::failedSaveKeepsExistingFile_data()

@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+#include "textfit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nameOf(const QWidget *widget)
+{
+    const QString name = widget->objectName();
+    return (name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name);
+}
+
+QList<QWidget *> visibleControls(QWidget *window)
+{
+    QList<QWidget *> controls;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *widget : children) {
+        if (widget->isVisibleTo(window) && !widget->isWindow())
+            controls << widget;
+    }
+    return controls;
+}
+
+QString fault(const QWidget *widget, const QString &text, const QSize &needed, const QSize &room)
+{
+    return u"%1 \"%2\": needs %3x%4, has %5x%6"_s.arg(nameOf(widget), text.left(40))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// A label's text in its contents rectangle less its margin and indent, on one line or
+// wrapped at its width.
+QString labelFault(const QLabel *label)
+{
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+        return QString();
+    const int indent = std::max(label->indent(), 0);
+    const QRect room = label->contentsRect().adjusted(label->margin() + indent, label->margin(),
+                                                      -label->margin() - indent, -label->margin());
+    int flags = int(label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return QString();
+    return fault(label, label->text(), needed.size(), room.size());
+}
+
+// A button's caption in the part of the button the style keeps for it.
+QString buttonFault(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element;
+    if (qobject_cast<QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QPushButton *>(button))
+        element = QStyle::SE_PushButtonContents;
+    else
+        return QString();
+    const QRect room = button->style()->subElementRect(element, &option, button);
+    const QRect needed = button->fontMetrics().boundingRect(
+        room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+    if (button->text().isEmpty() ||
+        (needed.width() <= room.width() && needed.height() <= room.height()))
+        return QString();
+    return fault(button, button->text(), needed.size(), room.size());
+}
+
+// A menu bar shows every entry: none is pushed into the extension menu.
+QStringList menuBarFaults(QMenuBar *bar)
+{
+    QStringList faults;
+    for (QAction *action : bar->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || !bar->rect().contains(place))
+            faults << fault(bar, action->text(), place.size(), bar->size());
+    }
+    return faults;
+}
+
+// Whether the fonts Qt lays the text out in have a glyph for each of its characters.
+bool hasAllGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0u))
+            return false;
+    }
+    return true;
+}
+
+// The characters of the text that the fonts Qt lays it out in have no glyph for.
+QString missingGlyphs(const QString &text, const QFont &font)
+{
+    QString shown = text;
+    for (const QChar breaking : {QChar(u'\n'), QChar(u'\r'), QChar(u'\t'),
+                                 QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        shown.replace(breaking, u' ');
+    if (hasAllGlyphs(shown, font))
+        return QString();
+    QString missing;
+    for (const char32_t character : shown.toUcs4()) {
+        const QString alone = QString::fromUcs4(&character, 1);
+        if (!missing.contains(alone) && !hasAllGlyphs(alone, font))
+            missing += alone;
+    }
+    return missing.isEmpty() ? u"(a combination)"_s : missing;
+}
+
+QStringList textsShown(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return {label->text()};
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return {button->text()};
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        return {plain->toPlainText()};
+    if (auto *rich = qobject_cast<QTextEdit *>(widget))
+        return {rich->toPlainText()};
+    QStringList texts;
+    if (qobject_cast<QMenuBar *>(widget) || qobject_cast<QMenu *>(widget)) {
+        for (const QAction *action : widget->actions())
+            texts << action->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList textsNotFitting(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : visibleControls(window)) {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            faults << labelFault(label);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            faults << buttonFault(button);
+        else if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            faults << menuBarFaults(bar);
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
+QStringList textsWithoutGlyphs(QWidget *window)
+{
+    QList<QWidget *> widgets = visibleControls(window);
+    // Menus are windows of their own, shown only when opened.
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        widgets << menu;
+    QStringList faults;
+    for (QWidget *widget : std::as_const(widgets)) {
+        for (const QString &text : textsShown(widget)) {
+            const QString missing = missingGlyphs(text, widget->font());
+            if (!missing.isEmpty())
+                faults << u"%1 \"%2\": no glyph for \"%3\" in %4"_s.arg(
+                    nameOf(widget), text.left(40), missing, widget->font().family());
+        }
+    }
+    return faults;
+}

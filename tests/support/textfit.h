@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The texts of a window's visible controls that do not fit their control, measured with
+// the control's font against its rectangle, wrapping included: labels, push buttons,
+// option buttons and check boxes, and the entries of menu bars. One line per fault,
+// naming the control and the room it lacks. Text boxes scroll, and are left out.
+QStringList textsNotFitting(QWidget *window);
+
+// The texts a window's visible controls show (labels, buttons, menus and their entries,
+// text boxes) with characters that the fonts Qt lays them out in have no glyph for: they
+// would show as empty boxes. One line per fault, naming the control and the characters.
+QStringList textsWithoutGlyphs(QWidget *window);
