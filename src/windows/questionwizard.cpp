@@ -258,7 +258,7 @@ void QuestionWizard::buildAnswerKeys()
 void QuestionWizard::next()
 {
     if (m_currentPosition >= QuestionCount) {
-        handOver();
+        Q_EMIT answersFinished();
         return;
     }
     const int position = m_currentPosition;
@@ -282,22 +282,10 @@ void QuestionWizard::back()
     selectAnswer(m_options, m_test.answerAt(position - 1));
 }
 
-void QuestionWizard::handOver()
-{
-    // A click still queued for the closing window must not show the result twice.
-    if (m_handedOver)
-        return;
-    Q_EMIT answersFinished();
-    // The test goes on in the result window: this close must not end the program.
-    m_handedOver = true;
-    close();
-}
-
 void QuestionWizard::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (!m_handedOver)
-        Q_EMIT exitRequested();
+    Q_EMIT closed();
 }
 
 bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)

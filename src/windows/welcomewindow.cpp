@@ -91,7 +91,7 @@ QWidget *WelcomeWindow::buildClient()
     auto *test = new QPushButton(tr("Test Yourself Now"), client);
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
-    connect(test, &QPushButton::clicked, this, &WelcomeWindow::testYourselfNow);
+    connect(test, &QPushButton::clicked, this, &WelcomeWindow::testRequested);
     // The window is there to start the test: Space starts it right away.
     test->setFocus();
 
@@ -219,25 +219,8 @@ void WelcomeWindow::bringToFront(LinkLabel *offer)
     m_fullBrand->setFocusPolicy(offer == m_fullBrand ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void WelcomeWindow::testYourselfNow()
-{
-    if (m_drawing || m_testStarted)
-        return;
-    m_drawing = true;
-    Q_EMIT testRequested();
-    m_drawing = false;
-    m_testStarted = true;
-    close();
-}
-
 void WelcomeWindow::closeEvent(QCloseEvent *event)
 {
-    // A close request while the question order is drawn waits for the wizard instead.
-    if (m_drawing) {
-        event->ignore();
-        return;
-    }
     event->accept();
-    if (!m_testStarted)
-        Q_EMIT exitRequested();
+    Q_EMIT closed();
 }

@@ -27,12 +27,11 @@ public:
     static int offerDraw(double random);
 
 Q_SIGNALS:
-    // "Test Yourself Now": the receiver draws the question order and opens the test,
-    // before this window closes. The window keeps refusing to close meanwhile.
+    // "Test Yourself Now".
     void testRequested();
     void aboutRequested();
-    // The window closed without starting a test: the program ends.
-    void exitRequested();
+    // The window closed, however it was asked to (Exit, the close box, the program).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,12 +44,6 @@ private:
     QMenuBar *buildMenus();
 
     void bringToFront(LinkLabel *offer);
-    void testYourselfNow();
-
-    // True while "Test Yourself Now" draws the question order.
-    bool m_drawing = false;
-    // Set once "Test Yourself Now" has handed the program on to the wizard.
-    bool m_testStarted = false;
 
     LinkLabel *m_cobrand = nullptr;
     LinkLabel *m_fullBrand = nullptr;
