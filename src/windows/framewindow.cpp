@@ -10,6 +10,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
@@ -114,25 +115,10 @@ void FrameWindow::buildButtons()
 
 void FrameWindow::buildLinks()
 {
-    const auto makeLink = [this](const QString &name, const QString &caption,
-                                 const QString &pageKey) {
-        auto *label =
-            LinkLabel::create(name, caption, pageKey, Twips::rect(0, 0, 7785, 615), m_picBottom,
-                              {.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop});
-        // Blue on the ordinary control background, not on the band's orange.
-        FormStyle::paintBackground(
-            label, FormStyle::legibleBackground(QPalette::Window, FormStyle::LinkBlue));
-        return label;
-    };
-    m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                            QStringLiteral("co-brand"));
-    m_lblFullBrand = makeLink(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                              QStringLiteral("fully-branded"));
-    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked,
-    // so it is also the only one Tab reaches.
-    m_lblFullBrand->raise();
-    m_lblCobrand->setFocusPolicy(Qt::NoFocus);
-    Accessibility::leaveOutCoveredChildren(m_picBottom);
+    // Blue on the ordinary control background, not on the band's orange; the fully-branded
+    // offer is the one seen, clicked and reached by Tab.
+    OfferPair(m_picBottom, Twips::rect(0, 0, 7785, 615), OfferPair::Offer::FullBrand,
+              {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
     m_cmdExit->raise();
 }

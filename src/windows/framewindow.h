@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class LinkLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -75,8 +74,6 @@ private:
     QPushButton *m_cmdStart = nullptr;
     QPushButton *m_cmdDonate = nullptr;
     QPushButton *m_cmdExit = nullptr;
-    LinkLabel *m_lblCobrand = nullptr;
-    LinkLabel *m_lblFullBrand = nullptr;
     QAction *m_mnuExit = nullptr;
     QPointer<QMdiSubWindow> m_document;
 };

@@ -58,4 +58,7 @@ private:
     std::array<OptionButton *, 3> m_options{};
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
+    QWidget *m_banner = nullptr;
+    // The offer in front, last for Tab.
+    QWidget *m_offer = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/messagebox.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
@@ -58,13 +59,11 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     setFont(FormStyle::font(8.25));
     FormStyle::paintBackground(this, FormStyle::Orange);
 
-    buildLinks();
+    const auto [boardLink, visitLink, offer] = buildLinks();
     buildDocumentBox();
-    buildButtons();
+    const auto [save, print] = buildButtons();
     // Reading order, from the links above the document to the offer below the buttons.
-    KeyboardAccess::setTabOrder(this, {QStringLiteral("Label14"), QStringLiteral("Label3"),
-                                       QStringLiteral("RTB"), QStringLiteral("cmdSave"),
-                                       QStringLiteral("cmdPrint"), QStringLiteral("Label7")});
+    KeyboardAccess::setTabOrder({boardLink, visitLink, m_rtb, save, print, offer});
     KeyboardAccess::pressButtonsOnEnter(this);
 
     m_rtb->setWebLinksActive(true);
@@ -74,17 +73,18 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     m_rtb->setFocus();
 }
 
-void ResultDocumentWindow::buildLinks()
+std::array<QWidget *, 3> ResultDocumentWindow::buildLinks()
 {
-    LinkLabel::create(QStringLiteral("Label14"),
-                      tr("The Most Popular Online Orvane Discussion Board"),
-                      QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {});
-    LinkLabel::create(QStringLiteral("Label3"),
-                      tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
-                      QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {});
-    LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
-                      QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
-                      {.colour = Qt::white, .bold = true});
+    return {
+        LinkLabel::create(QStringLiteral("Label14"),
+                          tr("The Most Popular Online Orvane Discussion Board"),
+                          QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {}),
+        LinkLabel::create(QStringLiteral("Label3"),
+                          tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
+                          QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {}),
+        LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
+                          QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
+                          {.colour = Qt::white, .bold = true})};
 }
 
 void ResultDocumentWindow::buildDocumentBox()
@@ -105,7 +105,7 @@ void ResultDocumentWindow::buildDocumentBox()
     connect(m_rtb, &QTextEdit::textChanged, this, &ResultDocumentWindow::guardClipboard);
 }
 
-void ResultDocumentWindow::buildButtons()
+std::array<QPushButton *, 2> ResultDocumentWindow::buildButtons()
 {
     QPushButton *save =
         button(QStringLiteral("cmdSave"), tr("&Save"), Twips::rect(5400, 6660, 1125, 345), this);
@@ -115,6 +115,7 @@ void ResultDocumentWindow::buildButtons()
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
     new QShortcut(MenuEntries::SaveKey, save, [save] { save->click(); });
     new QShortcut(MenuEntries::PrintKey, print, [print] { print->click(); });
+    return {save, print};
 }
 
 bool ResultDocumentWindow::eventFilter(QObject *watched, QEvent *event)

@@ -5,9 +5,11 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
 struct ProgramState;
+class QPushButton;
 class RichTextBox;
 
 // The result document window: composes the result as a formatted document that
@@ -27,9 +29,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildLinks();
+    // The two links above the document and the offer below it.
+    std::array<QWidget *, 3> buildLinks();
     void buildDocumentBox();
-    void buildButtons();
+    // Save and Print.
+    std::array<QPushButton *, 2> buildButtons();
     void guardClipboard();
     void saveResultDocument();
     void printResultDocument();

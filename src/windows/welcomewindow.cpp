@@ -12,6 +12,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
@@ -72,6 +73,8 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     // maximised frame (after Start Again) in a corner.
     FormStyle::centreOnScreen(this);
 }
+
+WelcomeWindow::~WelcomeWindow() = default;
 
 QWidget *WelcomeWindow::buildClient()
 {
@@ -140,21 +143,10 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
     band->setFont(FormStyle::font(8.25, true));
     FormStyle::paintBackground(band, BandBlue);
 
-    // Both offers are opaque and share one rectangle: only the one in front shows.
     // Captions read from the top-left corner, as in the frame; only the banner is centred.
-    const LinkLabel::Look offer{.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop};
-    m_fullBrand = LinkLabel::create(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                                    QStringLiteral("fully-branded"),
-                                    Twips::rect(60, 200, 6945, 615), band, offer);
-    m_cobrand =
-        LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                          QStringLiteral("co-brand"), Twips::rect(60, 200, 6945, 615), band, offer);
-    for (LinkLabel *offer : {m_fullBrand, m_cobrand})
-        FormStyle::paintBackground(
-            offer, FormStyle::legibleBackground(QPalette::Button, FormStyle::LinkBlue));
-    bringToFront(m_cobrand);
-    // The offer behind can be neither seen nor clicked; a screen reader does not find it.
-    Accessibility::leaveOutCoveredChildren(band);
+    m_offers = std::make_unique<OfferPair>(
+        band, Twips::rect(60, 200, 6945, 615), OfferPair::Offer::Cobrand,
+        OfferPair::Look{.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Button});
 
     auto *donate = new QPushButton(tr("Donate"), band);
     donate->setObjectName(QStringLiteral("Command3"));
@@ -199,24 +191,16 @@ void WelcomeWindow::rotateOffers(RandomSource &random)
     case 1:
     case 3:
     case 5:
-        bringToFront(m_cobrand);
+        m_offers->bringToFront(OfferPair::Offer::Cobrand);
         break;
     case 2:
     case 4:
     case 6:
-        bringToFront(m_fullBrand);
+        m_offers->bringToFront(OfferPair::Offer::FullBrand);
         break;
     default:
         break;
     }
-}
-
-void WelcomeWindow::bringToFront(LinkLabel *offer)
-{
-    offer->raise();
-    // Only the offer in front can be seen and clicked, so only it takes the focus.
-    m_cobrand->setFocusPolicy(offer == m_cobrand ? Qt::StrongFocus : Qt::NoFocus);
-    m_fullBrand->setFocusPolicy(offer == m_fullBrand ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent *event)

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class RandomSource;
-class LinkLabel;
+class OfferPair;
 class QAction;
 class QMenuBar;
 
@@ -18,6 +20,7 @@ class WelcomeWindow : public QWidget
 public:
     // Creates the window hidden. It deletes itself on close.
     explicit WelcomeWindow(QWidget *parent = nullptr);
+    ~WelcomeWindow() override;
 
     // The offer rotation: brings one of the two overlapping offer captions to the
     // front. Start-up runs it once per program run, before the first show.
@@ -43,9 +46,6 @@ private:
     void buildOfferBand(QWidget *client);
     QMenuBar *buildMenus();
 
-    void bringToFront(LinkLabel *offer);
-
-    LinkLabel *m_cobrand = nullptr;
-    LinkLabel *m_fullBrand = nullptr;
+    std::unique_ptr<OfferPair> m_offers;
     QAction *m_exit = nullptr;
 };

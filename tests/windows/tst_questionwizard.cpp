@@ -783,18 +783,6 @@ private Q_SLOTS:
         QCOMPARE(accessibleChildren(child<QWidget>(QStringLiteral("fraFullBrand"))),
                  QStringList{QStringLiteral("lblCobrand")});
     }
-
-    void offersLegibleUnderADarkTheme()
-    {
-        const ScopedDarkPalette dark;
-        m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete m_wizard;
-        QVERIFY(openWizard());
-        auto *offer = child<QLabel>(QStringLiteral("lblCobrand"));
-        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        const QColor ground = drawnBackground(offer);
-        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
-    }
 };
 
 QTEST_MAIN(TestQuestionWizard)

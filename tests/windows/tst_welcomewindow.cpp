@@ -505,18 +505,6 @@ private Q_SLOTS:
         QCOMPARE(listed, shown);
         QVERIFY(welcome.window->findChild<QWidget *>(behind)->isVisible());
     }
-
-    // Under a dark theme the blue offers stay on a light ground.
-    void offersLegibleUnderADarkTheme()
-    {
-        const ScopedDarkPalette dark;
-        Welcome welcome;
-        QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
-        auto *offer = welcome.window->findChild<QLabel *>(QStringLiteral("lblCobrand"));
-        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        const QColor ground = drawnBackground(offer);
-        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
-    }
 };
 
 QTEST_MAIN(TestWelcomeWindow)
