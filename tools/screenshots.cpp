@@ -14,7 +14,7 @@
 #include "app/translations.h"
 #include "engine/appidentity.h"
 #include "engine/settingsstore.h"
-#include "output/resultfile.h"
+#include "widgets/resultfiledialog.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
 #include "windows/welcomewindow.h"

@@ -113,10 +113,10 @@ void Program::showResult()
     FrameWindow *frame = loadFrame();
     m_result->presentResult(m_state);
     m_result->show();
+    // Showing the frame brings the report to its top (returnedToDocument): writing it
+    // left the caret at its end.
     frame->showFrame();
     m_result->move(0, 0);
-    // Writing the report left the caret at its end; the reader starts at the top.
-    m_result->showReportFromTop();
 }
 
 FrameWindow *Program::loadFrame()

@@ -49,12 +49,6 @@ public:
 
     // The whole content as standard RTF, runs with their bold flags and colours.
     QByteArray toRtf() const;
-    // Writes toRtf() with saveFileSafely: on failure the old file is untouched and the
-    // reason goes to errorMessage.
-    bool saveRtf(const QString &fileName, QString *errorMessage = nullptr) const;
-
-    // The text with the program's CRLF line ends.
-    QString plainTextCrlf() const;
 
     // Prints the whole content (regardless of selection) on the printer: a copy made
     // here is laid out and painted in a worker thread while this thread waits, painting

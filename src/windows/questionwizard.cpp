@@ -235,7 +235,7 @@ void QuestionWizard::next()
     }
     const int position = m_currentPosition;
     m_test.recordAnswer(position, selectedAnswer(m_options));
-    m_currentPosition = static_cast<qint16>(position + 1);
+    m_currentPosition = position + 1;
     // After the last answer the screen stays as it is until the final Next.
     if (m_currentPosition < QuestionCount) {
         showCounter(position + 2);
@@ -249,7 +249,7 @@ void QuestionWizard::back()
     if (position == 0)
         return;
     showCounter(position);
-    m_currentPosition = static_cast<qint16>(position - 1);
+    m_currentPosition = position - 1;
     showQuestion(position - 1);
     selectAnswer(m_options, m_test.answerAt(position - 1));
 }
@@ -289,5 +289,7 @@ void QuestionWizard::showQuestion(int position)
 
 void QuestionWizard::showCounter(int number)
 {
+    // The count stays in the translated text, as translators have it.
+    static_assert(QuestionCount == 54);
     Caption::setText(m_counter, tr("Question No. %1 of 54").arg(number));
 }

@@ -51,7 +51,7 @@ private:
 
     TestState &m_test;
     // The position on screen, 0..53; 54 once every answer is recorded.
-    qint16 m_currentPosition = 0;
+    int m_currentPosition = 0;
 
     QLabel *m_counter = nullptr;
     QPlainTextEdit *m_question = nullptr;

@@ -16,6 +16,7 @@
 #include "widgets/messagebox.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
 
@@ -147,7 +148,7 @@ void ResultDocumentWindow::saveResultDocument()
     if (path.isEmpty())
         return;
     QString reason;
-    if (!m_rtb->saveRtf(path, &reason))
+    if (!saveRtfFile(*m_rtb->document(), m_rtb->font(), path, &reason))
         tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 

@@ -5,7 +5,7 @@
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
-#include "output/resultfile.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -13,6 +13,7 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "boxtext.h"
 #include "modalcloser.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
@@ -413,7 +414,7 @@ void TestLanguages::sameAnswersSameResult()
     QCOMPARE(child<QLabel>(result, u"lblWing"_s)->text(), wingCaption);
 
     // The review list and the report give each answer as its button said it.
-    const QStringList report = result->reportBox()->plainTextCrlf().split(Crlf);
+    const QStringList report = plainTextCrlf(*result->reportBox()).split(Crlf);
     const qsizetype answersStart = report.size() - 1 - 3 * QuestionCount;
     for (int position = 0; position < QuestionCount; ++position) {
         const QString caption = captions[optionIndex(state.test.answerAt(position))];
