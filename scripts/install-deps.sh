@@ -26,6 +26,7 @@ test=(
   util-linux uidmap
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   lintian devscripts fakeroot man-db reuse
+  clang-format
 )
 case "${1:-build}" in
   build) packages=("${build[@]}") ;;

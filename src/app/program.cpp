@@ -78,7 +78,9 @@ WelcomeWindow *Program::loadWelcomeWindow()
     connect(
         welcome, &WelcomeWindow::aboutRequested, welcome, [this, welcome] { showAbout(welcome); },
         Qt::QueuedConnection);
-    connect(welcome, &WelcomeWindow::exitRequested, this, &Program::endProgram);
+    connect(welcome, &WelcomeWindow::closed, this, [this, welcome] { windowClosed(welcome); });
+    // Refuses a close while the question order is drawn (eventFilter).
+    welcome->installEventFilter(this);
     updateReminder(welcome);
     return welcome;
 }
@@ -92,17 +94,30 @@ void Program::showWelcomeWindow()
 
 void Program::beginTest()
 {
+    // A request that gets through during the draw, or reaches the closing window, opens
+    // no second test.
+    if (m_drawing || m_wizard || !m_welcome)
+        return;
     // The welcome window keeps painting during the draw, but no click or key reaches it.
+    m_drawing = true;
     beginNewTest(m_state, m_seeds(),
                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    m_drawing = false;
     auto *wizard = new QuestionWizard(m_state.test);
-    connect(wizard, &QuestionWizard::answersFinished, this, &Program::showResult);
+    connect(wizard, &QuestionWizard::answersFinished, this, [this, wizard] {
+        // A click still queued for the closing wizard does not show the result twice.
+        if (wizard != m_wizard)
+            return;
+        showResult();
+        closeOnTheWay(wizard);
+    });
     connect(
         wizard, &QuestionWizard::aboutRequested, wizard, [this, wizard] { showAbout(wizard); },
         Qt::QueuedConnection);
-    connect(wizard, &QuestionWizard::exitRequested, this, &Program::endProgram);
+    connect(wizard, &QuestionWizard::closed, this, [this, wizard] { windowClosed(wizard); });
     m_wizard = wizard;
     wizard->show();
+    closeOnTheWay(m_welcome);
 }
 
 void Program::showResult()
@@ -111,10 +126,10 @@ void Program::showResult()
     FrameWindow *frame = loadFrame();
     m_result->presentResult(m_state);
     m_result->show();
+    // Showing the frame brings the report to its top (returnedToDocument): writing it
+    // left the caret at its end.
     frame->showFrame();
     m_result->move(0, 0);
-    // Writing the report left the caret at its end; the reader starts at the top.
-    m_result->showReportFromTop();
 }
 
 FrameWindow *Program::loadFrame()
@@ -139,7 +154,7 @@ FrameWindow *Program::loadFrame()
                 frame->returnToDocument();
         },
         Qt::QueuedConnection);
-    connect(frame, &FrameWindow::closed, this, [this, frame] { frameClosed(frame); });
+    connect(frame, &FrameWindow::closed, this, [this, frame] { windowClosed(frame); });
     m_frame = frame;
     m_result = result;
     return frame;
@@ -178,11 +193,7 @@ void Program::startAgain()
     if (m_frame && m_frame->hasOpenDialog())
         return;
     showWelcomeWindow();
-    if (m_frame) {
-        m_startingAgain = true;
-        m_frame->close();
-        m_startingAgain = false;
-    }
+    closeOnTheWay(m_frame);
 }
 
 WelcomeWindow *Program::welcomeWindow() const
@@ -210,13 +221,38 @@ void Program::endProgram()
     endProgramFrom(nullptr);
 }
 
-void Program::frameClosed(FrameWindow *frame)
+void Program::closeOnTheWay(QWidget *window)
 {
-    if (m_frame == frame)
+    if (!window)
+        return;
+    m_closingOnTheWay = window;
+    window->close();
+    m_closingOnTheWay = nullptr;
+}
+
+void Program::windowClosed(QWidget *window)
+{
+    // The window is on its way out: the next step makes a new one.
+    if (window == m_welcome)
+        m_welcome = nullptr;
+    else if (window == m_wizard)
+        m_wizard = nullptr;
+    else if (window == m_frame)
         m_frame = nullptr;
-    // A close by Start Again does not end the program.
-    if (!m_startingAgain)
-        endProgramFrom(frame);
+    // The welcome window closed other than by "Test Yourself Now", the wizard before the
+    // hand-over, the frame other than by Start Again: the program ends.
+    if (window != m_closingOnTheWay)
+        endProgramFrom(window);
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    // A close asked while the question order is drawn waits for the wizard instead.
+    if (m_drawing && event->type() == QEvent::Close && watched == m_welcome) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::endProgramFrom(QWidget *closing)

@@ -65,7 +65,13 @@ private:
     // window has gone.
     bool showAbout(QWidget *over);
     static bool canOpenBoxOver(const QWidget *window);
-    void frameClosed(FrameWindow *frame);
+    // Closes a window on the program's way to the next one (the test begins, the result
+    // shows, Start Again): that close does not end the program.
+    void closeOnTheWay(QWidget *window);
+    // Every close of a window comes here: the one the program made on its way goes on,
+    // any other ends the program.
+    void windowClosed(QWidget *window);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void showAlreadyRunning();
     void endProgramFrom(QWidget *closing);
@@ -77,7 +83,10 @@ private:
     SeedSource m_seeds;
     bool m_ended = false;
     bool m_ending = false;
-    bool m_startingAgain = false;
+    // True while "Test Yourself Now" draws the question order.
+    bool m_drawing = false;
+    // The window the program is closing on its way to the next one.
+    QWidget *m_closingOnTheWay = nullptr;
     InstanceLock m_instanceLock;
     QPointer<WelcomeWindow> m_welcome;
     QPointer<QuestionWizard> m_wizard;

@@ -46,11 +46,14 @@ void pressButtonsOnEnter(QWidget *window)
         button->installEventFilter(filter);
 }
 
-void setTabOrder(QWidget *window, const QStringList &names)
+void setTabOrder(std::initializer_list<QWidget *> widgets)
 {
-    for (qsizetype index = 1; index < names.size(); ++index)
-        QWidget::setTabOrder(window->findChild<QWidget *>(names.at(index - 1)),
-                             window->findChild<QWidget *>(names.at(index)));
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void leaveTextBoxByKeys(QAbstractScrollArea *box)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QStringList>
+#include <initializer_list>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -15,8 +15,8 @@ namespace KeyboardAccess {
 // so only for the default buttons of dialogs). Covers the buttons the window holds now.
 void pressButtonsOnEnter(QWidget *window);
 
-// Puts the window's children of these names in this order for Tab.
-void setTabOrder(QWidget *window, const QStringList &names);
+// Puts the widgets in this order for Tab.
+void setTabOrder(std::initializer_list<QWidget *> widgets);
 
 // Ctrl+Tab and F6 take the focus from the text box to the next control, Ctrl+Shift+Tab
 // and Shift+F6 to the previous one, as Tab and Shift+Tab do from a box where Tab does

@@ -81,23 +81,3 @@ void addMakeMoney(QMenuBar *bar)
 }
 
 } // namespace MenuEntries
-
-namespace Offers {
-
-QString cobrandCaption()
-{
-    return QCoreApplication::translate(
-        "Offers", "Co-brand this software for your site.  Increase loyalty and traffic to "
-                  "your site. Put your site's name &&  link here. See \"Help\" for "
-                  "details.    Click Here for more info on co-branding.");
-}
-
-QString fullBrandCaption()
-{
-    return QCoreApplication::translate(
-        "Offers", "Home Business Opportunity. Start your own Internet business and make "
-                  "money online. Get this software fully branded for your website. Click "
-                  "here for more details.");
-}
-
-} // namespace Offers

@@ -36,11 +36,3 @@ void addDonate(QMenuBar *bar);
 void addMakeMoney(QMenuBar *bar);
 
 } // namespace MenuEntries
-
-// The maker's two offers, shown as overlapping link captions in several windows.
-namespace Offers {
-
-QString cobrandCaption();
-QString fullBrandCaption();
-
-} // namespace Offers

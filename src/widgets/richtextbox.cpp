@@ -3,7 +3,6 @@
 
 #include "widgets/richtextbox.h"
 
-#include "output/filesave.h"
 #include "output/rtfwriter.h"
 #include "widgets/linkhook.h"
 #include "widgets/messagebox.h"
@@ -121,19 +120,6 @@ void RichTextBox::setSelectionLength(int length)
 QByteArray RichTextBox::toRtf() const
 {
     return writeRtf(*document(), font());
-}
-
-bool RichTextBox::saveRtf(const QString &fileName, QString *errorMessage) const
-{
-    return saveFileSafely(fileName, toRtf(), errorMessage);
-}
-
-QString RichTextBox::plainTextCrlf() const
-{
-    QStringList lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        lines.append(block.text().replace(QChar::LineSeparator, LineEnd));
-    return lines.join(LineEnd);
 }
 
 void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)

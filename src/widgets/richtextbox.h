@@ -54,12 +54,6 @@ public:
 
     // The whole content as standard RTF, runs with their bold flags and colours.
     QByteArray toRtf() const;
-    // Writes toRtf() with saveFileSafely: on failure the old file is untouched and the
-    // reason goes to errorMessage.
-    bool saveRtf(const QString &fileName, QString *errorMessage = nullptr) const;
-
-    // The text with the program's CRLF line ends.
-    QString plainTextCrlf() const;
 
     // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength
     // or to the room left under MaxDocumentLength.

@@ -5,6 +5,7 @@
 
 #include "engine/appidentity.h"
 #include "engine/twips.h"
+#include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/programicon.h"
@@ -15,22 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
-                  const QFont &font)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(caption);
-    label->setFont(font);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-} // namespace
 
 AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
 {
@@ -60,27 +45,31 @@ void AboutBox::buildTexts()
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(Twips::rect(150, 150, 480, 480));
 
-    QLabel *title = makeLabel(this, QStringLiteral("Label2"), windowCaption(),
-                              Twips::rect(1080, 150, 3345, 240), FormStyle::font(9.75, true));
-    title->adjustSize();
+    Caption::create(this, QStringLiteral("Label2"), windowCaption(),
+                    Twips::rect(1080, 150, 3345, 240),
+                    {.font = FormStyle::font(9.75, true),
+                     .alignment = Qt::AlignLeft | Qt::AlignTop,
+                     .sizedToText = true});
 
-    QLabel *description =
-        makeLabel(this, QStringLiteral("Label1"),
-                  tr("RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
-                     "personality and analyze your nature. It is principally a diagnostic tool "
-                     "for one's emotional and expressive outlook on life, which empowers to "
-                     "understand better about self and others. It plots the 9 distinct "
-                     "personality types and depicts how these types move during stressful and "
-                     "under flourishing situations."),
-                  Twips::rect(1110, 390, 5895, 1425), FormStyle::font(8.25));
-    description->setWordWrap(true);
+    Caption::create(this, QStringLiteral("Label1"),
+                    tr("RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
+                       "personality and analyze your nature. It is principally a diagnostic tool "
+                       "for one's emotional and expressive outlook on life, which empowers to "
+                       "understand better about self and others. It plots the 9 distinct "
+                       "personality types and depicts how these types move during stressful and "
+                       "under flourishing situations."),
+                    Twips::rect(1110, 390, 5895, 1425),
+                    {.font = FormStyle::font(8.25),
+                     .alignment = Qt::AlignLeft | Qt::AlignTop,
+                     .wordWrap = true});
 
-    QLabel *offer =
-        makeLabel(this, QStringLiteral("Label3"),
-                  tr("Home Business Opportunity. Start your own Internet business and make money "
-                     "online. Get this software fully branded for your website."),
-                  Twips::rect(120, 2070, 6885, 435), FormStyle::font(8.25, true));
-    offer->setWordWrap(true);
+    Caption::create(this, QStringLiteral("Label3"),
+                    tr("Home Business Opportunity. Start your own Internet business and make money "
+                       "online. Get this software fully branded for your website."),
+                    Twips::rect(120, 2070, 6885, 435),
+                    {.font = FormStyle::font(8.25, true),
+                     .alignment = Qt::AlignLeft | Qt::AlignTop,
+                     .wordWrap = true});
 }
 
 void AboutBox::buildLinks()

@@ -10,6 +10,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
 
@@ -62,8 +63,6 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     placeRestoredGeometry();
 }
 
-FrameWindow::~FrameWindow() = default;
-
 void FrameWindow::buildBands()
 {
     auto *client = new QWidget(this);
@@ -71,10 +70,10 @@ void FrameWindow::buildBands()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_picTop = new QWidget(client);
-    m_picTop->setObjectName(QStringLiteral("picTop"));
-    m_picTop->setFixedHeight(Twips::toPixels(1005));
-    FormStyle::paintBackground(m_picTop, FormStyle::Orange);
+    m_topBand = new QWidget(client);
+    m_topBand->setObjectName(QStringLiteral("picTop"));
+    m_topBand->setFixedHeight(Twips::toPixels(1005));
+    FormStyle::paintBackground(m_topBand, FormStyle::Orange);
 
     m_documentArea = new QMdiArea(client);
     m_documentArea->setObjectName(QStringLiteral("mdiArea"));
@@ -83,58 +82,41 @@ void FrameWindow::buildBands()
     m_documentArea->installEventFilter(this);
     m_documentArea->viewport()->installEventFilter(this);
 
-    m_picBottom = new QWidget(client);
-    m_picBottom->setObjectName(QStringLiteral("picBottom"));
-    m_picBottom->setFixedHeight(Twips::toPixels(645));
-    FormStyle::paintBackground(m_picBottom, FormStyle::Orange);
+    m_bottomBand = new QWidget(client);
+    m_bottomBand->setObjectName(QStringLiteral("picBottom"));
+    m_bottomBand->setFixedHeight(Twips::toPixels(645));
+    FormStyle::paintBackground(m_bottomBand, FormStyle::Orange);
 
-    layout->addWidget(m_picTop);
+    layout->addWidget(m_topBand);
     layout->addWidget(m_documentArea, 1);
-    layout->addWidget(m_picBottom);
+    layout->addWidget(m_bottomBand);
     setCentralWidget(client);
 }
 
 void FrameWindow::buildButtons()
 {
-    m_cmdSave = makeButton(QStringLiteral("cmdSave"), tr("&Save"), m_picTop, 90, 765, false);
-    m_cmdStart =
-        makeButton(QStringLiteral("cmdStart"), tr("&Start Again"), m_picTop, 90, 375, false);
-    m_cmdDonate = makeButton(QStringLiteral("cmdDonate"), tr("&Donate"), m_picTop, 510, 375, true);
-    m_cmdExit = makeButton(QStringLiteral("cmdExit"), tr("E&xit"), m_picBottom, 60, 465, false);
+    m_save = makeButton(QStringLiteral("cmdSave"), tr("&Save"), m_topBand, 90, 765, false);
+    m_startAgain =
+        makeButton(QStringLiteral("cmdStart"), tr("&Start Again"), m_topBand, 90, 375, false);
+    m_donate = makeButton(QStringLiteral("cmdDonate"), tr("&Donate"), m_topBand, 510, 375, true);
+    m_exit = makeButton(QStringLiteral("cmdExit"), tr("E&xit"), m_bottomBand, 60, 465, false);
 
-    connect(m_cmdSave, &QPushButton::clicked, this,
-            [this] { request(&FrameWindow::saveRequested); });
-    connect(m_cmdStart, &QPushButton::clicked, this,
+    connect(m_save, &QPushButton::clicked, this, [this] { request(&FrameWindow::saveRequested); });
+    connect(m_startAgain, &QPushButton::clicked, this,
             [this] { request(&FrameWindow::startAgainRequested); });
-    connect(m_cmdDonate, &QPushButton::clicked, this,
-            [] { openWebPage(QStringLiteral("donate")); });
+    connect(m_donate, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("donate")); });
     // The button runs the menu entry, so both take one path.
-    connect(m_cmdExit, &QPushButton::clicked, this, [this] { m_mnuExit->trigger(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] { m_exitEntry->trigger(); });
 }
 
 void FrameWindow::buildLinks()
 {
-    const auto makeLink = [this](const QString &name, const QString &caption,
-                                 const QString &pageKey) {
-        auto *label =
-            LinkLabel::create(name, caption, pageKey, Twips::rect(0, 0, 7785, 615), m_picBottom,
-                              {.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop});
-        // Blue on the ordinary control background, not on the band's orange.
-        FormStyle::paintBackground(
-            label, FormStyle::legibleBackground(QPalette::Window, FormStyle::LinkBlue));
-        return label;
-    };
-    m_lblCobrand = makeLink(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                            QStringLiteral("co-brand"));
-    m_lblFullBrand = makeLink(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                              QStringLiteral("fully-branded"));
-    // Both cover the same rectangle; the fully-branded offer is the one seen and clicked,
-    // so it is also the only one Tab reaches.
-    m_lblFullBrand->raise();
-    m_lblCobrand->setFocusPolicy(Qt::NoFocus);
-    Accessibility::leaveOutCoveredChildren(m_picBottom);
+    // Blue on the ordinary control background, not on the band's orange; the fully-branded
+    // offer is the one seen, clicked and reached by Tab.
+    OfferPair(m_bottomBand, Twips::rect(0, 0, 7785, 615), OfferPair::Offer::FullBrand,
+              {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
-    m_cmdExit->raise();
+    m_exit->raise();
 }
 
 void FrameWindow::buildMenus()
@@ -150,9 +132,9 @@ void FrameWindow::buildMenus()
     connect(MenuEntries::add(file, QStringLiteral("mnuStart"), tr("&Start Again")),
             &QAction::triggered, this, [this] { request(&FrameWindow::startAgainRequested); });
     MenuEntries::addSeparator(file, QStringLiteral("mnuFileSep2"));
-    m_mnuExit = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
-    m_mnuExit->setShortcut(MenuEntries::ExitKey);
-    connect(m_mnuExit, &QAction::triggered, this, &FrameWindow::exitFrame);
+    m_exitEntry = MenuEntries::add(file, QStringLiteral("mnuExit"), tr("&Exit"));
+    m_exitEntry->setShortcut(MenuEntries::ExitKey);
+    connect(m_exitEntry, &QAction::triggered, this, &QWidget::close);
 
     QMenu *help = MenuEntries::addHelpMenu(menuBar());
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
@@ -238,10 +220,10 @@ void FrameWindow::arrangeButtons()
     const int startLeft = frameWidth - ButtonWidth - ButtonGap;
     const int saveLeft = startLeft - ButtonWidth - ButtonGap;
     const int donateLeft = frameWidth - ButtonWidth - ButtonGap;
-    setLeft(m_cmdExit, exitLeft);
-    setLeft(m_cmdStart, startLeft);
-    setLeft(m_cmdSave, saveLeft);
-    setLeft(m_cmdDonate, donateLeft);
+    setLeft(m_exit, exitLeft);
+    setLeft(m_startAgain, startLeft);
+    setLeft(m_save, saveLeft);
+    setLeft(m_donate, donateLeft);
 }
 
 void FrameWindow::returnToDocument()
@@ -262,11 +244,6 @@ void FrameWindow::request(void (FrameWindow::*signal)())
 {
     if (!hasOpenDialog())
         Q_EMIT(this->*signal)();
-}
-
-void FrameWindow::exitFrame()
-{
-    close();
 }
 
 void FrameWindow::closeEvent(QCloseEvent *event)

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class LinkLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -19,11 +18,9 @@ class FrameWindow : public QMainWindow
 public:
     // Creates the frame hidden, with an empty document area. It deletes itself on close.
     explicit FrameWindow(QWidget *parent = nullptr);
-    ~FrameWindow() override;
 
     // Puts the window whose result the frame shows into the document area.
     void setDocument(QMdiSubWindow *document);
-    QMdiSubWindow *document() const { return m_document; }
     QMdiArea *documentArea() const { return m_documentArea; }
 
     // Shows the frame maximised and activates it, which brings the report to its top.
@@ -38,7 +35,6 @@ public:
     // The layout rule, run on every resize: the result window fills the document
     // area's height and the buttons keep to the right edge.
     void arrangeFrame();
-    void exitFrame();
 
 Q_SIGNALS:
     void saveRequested();
@@ -69,14 +65,12 @@ private:
     void request(void (FrameWindow::*signal)());
 
     QMdiArea *m_documentArea = nullptr;
-    QWidget *m_picTop = nullptr;
-    QWidget *m_picBottom = nullptr;
-    QPushButton *m_cmdSave = nullptr;
-    QPushButton *m_cmdStart = nullptr;
-    QPushButton *m_cmdDonate = nullptr;
-    QPushButton *m_cmdExit = nullptr;
-    LinkLabel *m_lblCobrand = nullptr;
-    LinkLabel *m_lblFullBrand = nullptr;
-    QAction *m_mnuExit = nullptr;
+    QWidget *m_topBand = nullptr;
+    QWidget *m_bottomBand = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_startAgain = nullptr;
+    QPushButton *m_donate = nullptr;
+    QPushButton *m_exit = nullptr;
+    QAction *m_exitEntry = nullptr;
     QPointer<QMdiSubWindow> m_document;
 };

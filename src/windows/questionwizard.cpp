@@ -6,11 +6,12 @@
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
-#include "widgets/accessibility.h"
+#include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/offers.h"
 #include "widgets/optionbutton.h"
 #include "widgets/programicon.h"
 #include "widgets/screenfit.h"
@@ -27,15 +28,11 @@
 
 namespace {
 
-QLabel *whiteLabel(const QString &caption, QWidget *parent, const QRect &geometry)
+// The wizard's captions: white, centred, wrapping.
+QLabel *whiteLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setAccessibleName(caption);
-    FormStyle::setTextColour(label, Qt::white);
-    return label;
+    return Caption::create(parent, name, text, geometry,
+                           {.colour = Qt::white, .alignment = Qt::AlignCenter, .wordWrap = true});
 }
 
 QGroupBox *captionlessFrame(const QString &name, QWidget *parent, const QRect &geometry)
@@ -44,18 +41,6 @@ QGroupBox *captionlessFrame(const QString &name, QWidget *parent, const QRect &g
     frame->setObjectName(name);
     frame->setGeometry(geometry);
     return frame;
-}
-
-LinkLabel *offerLabel(const QString &name, const QString &caption, const QString &pageKey,
-                      QWidget *parent)
-{
-    auto *label = LinkLabel::create(name, caption, pageKey, Twips::rect(120, 165, 5985, 615),
-                                    parent, {.bold = true});
-    // Opaque, on the standard control colour, so that the offer behind does not show
-    // through the one in front.
-    FormStyle::paintBackground(label,
-                               FormStyle::legibleBackground(QPalette::Button, FormStyle::LinkBlue));
-    return label;
 }
 
 // The options in the order Yes, No, May Be.
@@ -114,28 +99,21 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
 
 void QuestionWizard::buildBanner(QWidget *client)
 {
-    auto *banner = new LinkLabel(tr("The Most Popular Online Orvane Discussion Board. "
-                                    "Best Resource For Everything Orvane. Visit ") +
-                                     makerSiteAddress() + tr(" Now"),
-                                 client);
-    banner->setObjectName(QStringLiteral("Label61"));
-    banner->setGeometry(Twips::rect(210, 0, 5640, 465));
-    QFont font = banner->font();
-    font.setUnderline(true);
-    banner->setFont(font);
-    banner->setAlignment(Qt::AlignCenter);
-    banner->setWordWrap(true);
-    FormStyle::setTextColour(banner, FormStyle::LinkBlue);
-    FormStyle::paintBackground(banner, Qt::white);
-    banner->opensPage(QStringLiteral("home-page"));
+    m_banner =
+        LinkLabel::create(QStringLiteral("Label61"),
+                          tr("The Most Popular Online Orvane Discussion Board. "
+                             "Best Resource For Everything Orvane. Visit ") +
+                              makerSiteAddress() + tr(" Now"),
+                          QStringLiteral("home-page"), Twips::rect(210, 0, 5640, 465), client, {});
+    FormStyle::paintBackground(m_banner, Qt::white);
 
     auto *frame =
         captionlessFrame(QStringLiteral("Frame1"), client, Twips::rect(0, 480, 6195, 855));
-    whiteLabel(tr("Remember to answer each question as truthfully as you can."), frame,
-               Twips::rect(60, 150, 6045, 225))
-        ->setObjectName(QStringLiteral("Label1"));
-    m_counter = whiteLabel(QString(), frame, Twips::rect(90, 510, 6075, 225));
-    m_counter->setObjectName(QStringLiteral("lblQNo"));
+    whiteLabel(frame, QStringLiteral("Label1"),
+               tr("Remember to answer each question as truthfully as you can."),
+               Twips::rect(60, 150, 6045, 225));
+    m_counter =
+        whiteLabel(frame, QStringLiteral("lblQNo"), QString(), Twips::rect(90, 510, 6075, 225));
 }
 
 void QuestionWizard::buildQuestionArea(QWidget *client)
@@ -193,15 +171,11 @@ void QuestionWizard::buildOffers(QWidget *client)
 {
     auto *frame =
         captionlessFrame(QStringLiteral("fraFullBrand"), client, Twips::rect(8, 3240, 6195, 855));
-    auto *fullBrand = offerLabel(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                                 QStringLiteral("fully-branded"), frame);
-    auto *cobrand = offerLabel(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                               QStringLiteral("co-brand"), frame);
-    cobrand->raise();
-    // The offer underneath can be neither seen nor clicked, so Tab skips it too, and a
-    // screen reader does not find it.
-    fullBrand->setFocusPolicy(Qt::NoFocus);
-    Accessibility::leaveOutCoveredChildren(frame);
+    // Opaque, on the standard control colour, so that the offer behind does not show
+    // through the one in front.
+    m_offer = OfferPair(frame, Twips::rect(120, 165, 5985, 615), OfferPair::Offer::Cobrand,
+                        {.alignment = Qt::AlignCenter, .ground = QPalette::Button})
+                  .caption(OfferPair::Offer::Cobrand);
 }
 
 void QuestionWizard::buildMenus()
@@ -233,10 +207,8 @@ void QuestionWizard::buildMenus()
 void QuestionWizard::arrangeTabOrder()
 {
     // The links come last: they are extras next to the test's own controls.
-    KeyboardAccess::setTabOrder(this, {QStringLiteral("cmdNext"), QStringLiteral("txtQuestions"),
-                                       QStringLiteral("optAnswer_0"), QStringLiteral("optAnswer_1"),
-                                       QStringLiteral("optAnswer_2"), QStringLiteral("cmdBack"),
-                                       QStringLiteral("Label61"), QStringLiteral("lblCobrand")});
+    KeyboardAccess::setTabOrder(
+        {m_next, m_question, m_options[0], m_options[1], m_options[2], m_back, m_banner, m_offer});
 }
 
 void QuestionWizard::buildAnswerKeys()
@@ -262,12 +234,12 @@ void QuestionWizard::buildAnswerKeys()
 void QuestionWizard::next()
 {
     if (m_currentPosition >= QuestionCount) {
-        handOver();
+        Q_EMIT answersFinished();
         return;
     }
     const int position = m_currentPosition;
     m_test.recordAnswer(position, selectedAnswer(m_options));
-    m_currentPosition = static_cast<qint16>(position + 1);
+    m_currentPosition = position + 1;
     // After the last answer the screen stays as it is until the final Next.
     if (m_currentPosition < QuestionCount) {
         showCounter(position + 2);
@@ -281,27 +253,15 @@ void QuestionWizard::back()
     if (position == 0)
         return;
     showCounter(position);
-    m_currentPosition = static_cast<qint16>(position - 1);
+    m_currentPosition = position - 1;
     showQuestion(position - 1);
     selectAnswer(m_options, m_test.answerAt(position - 1));
-}
-
-void QuestionWizard::handOver()
-{
-    // A click still queued for the closing window must not show the result twice.
-    if (m_handedOver)
-        return;
-    Q_EMIT answersFinished();
-    // The test goes on in the result window: this close must not end the program.
-    m_handedOver = true;
-    close();
 }
 
 void QuestionWizard::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (!m_handedOver)
-        Q_EMIT exitRequested();
+    Q_EMIT closed();
 }
 
 bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)
@@ -333,7 +293,7 @@ void QuestionWizard::showQuestion(int position)
 
 void QuestionWizard::showCounter(int number)
 {
-    const QString text = tr("Question No. %1 of 54").arg(number);
-    m_counter->setText(text);
-    m_counter->setAccessibleName(text);
+    // The count stays in the translated text, as translators have it.
+    static_assert(QuestionCount == 54);
+    Caption::setText(m_counter, tr("Question No. %1 of 54").arg(number));
 }

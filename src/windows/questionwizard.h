@@ -26,12 +26,11 @@ public:
     int currentPosition() const { return m_currentPosition; }
 
 Q_SIGNALS:
-    // The last Next: every answer is recorded and the result can be shown. The
-    // window closes right after, without ending the program.
+    // Next after the last answer: every answer is recorded and the result can be shown.
     void answersFinished();
     void aboutRequested();
-    // The window closed before the answers were finished: the program ends.
-    void exitRequested();
+    // The window closed, however it was asked to (the close box, the program).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -47,18 +46,19 @@ private:
 
     void next();
     void back();
-    void handOver();
     void showQuestion(int position);
     void showCounter(int number);
 
     TestState &m_test;
     // The position on screen, 0..53; 54 once every answer is recorded.
-    qint16 m_currentPosition = 0;
-    bool m_handedOver = false;
+    int m_currentPosition = 0;
 
     QLabel *m_counter = nullptr;
     QPlainTextEdit *m_question = nullptr;
     std::array<OptionButton *, 3> m_options{};
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
+    QWidget *m_banner = nullptr;
+    // The offer in front, last for Tab.
+    QWidget *m_offer = nullptr;
 };

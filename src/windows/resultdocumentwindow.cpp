@@ -14,7 +14,9 @@
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/messagebox.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "widgets/screenfit.h"
 #include "widgets/webpage.h"
@@ -64,13 +66,11 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     setFont(FormStyle::font(8.25));
     FormStyle::paintBackground(this, FormStyle::Orange);
 
-    buildLinks();
+    const auto [boardLink, visitLink, offer] = buildLinks();
     buildDocumentBox();
-    buildButtons();
+    const auto [save, print] = buildButtons();
     // Reading order, from the links above the document to the offer below the buttons.
-    KeyboardAccess::setTabOrder(this, {QStringLiteral("Label14"), QStringLiteral("Label3"),
-                                       QStringLiteral("RTB"), QStringLiteral("cmdSave"),
-                                       QStringLiteral("cmdPrint"), QStringLiteral("Label7")});
+    KeyboardAccess::setTabOrder({boardLink, visitLink, m_rtb, save, print, offer});
     KeyboardAccess::pressButtonsOnEnter(this);
     buildPrintProgress();
     // Closing the window ends a print that runs.
@@ -84,17 +84,18 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     ScreenFit::fitFixedDesign(this);
 }
 
-void ResultDocumentWindow::buildLinks()
+std::array<QWidget *, 3> ResultDocumentWindow::buildLinks()
 {
-    LinkLabel::create(QStringLiteral("Label14"),
-                      tr("The Most Popular Online Orvane Discussion Board"),
-                      QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {});
-    LinkLabel::create(QStringLiteral("Label3"),
-                      tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
-                      QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {});
-    LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
-                      QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
-                      {.colour = Qt::white, .bold = true});
+    return {
+        LinkLabel::create(QStringLiteral("Label14"),
+                          tr("The Most Popular Online Orvane Discussion Board"),
+                          QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {}),
+        LinkLabel::create(QStringLiteral("Label3"),
+                          tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
+                          QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {}),
+        LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
+                          QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
+                          {.colour = Qt::white, .bold = true})};
 }
 
 void ResultDocumentWindow::buildDocumentBox()
@@ -115,7 +116,7 @@ void ResultDocumentWindow::buildDocumentBox()
     connect(m_rtb, &QTextEdit::textChanged, this, &ResultDocumentWindow::guardClipboard);
 }
 
-void ResultDocumentWindow::buildButtons()
+std::array<QPushButton *, 2> ResultDocumentWindow::buildButtons()
 {
     QPushButton *save =
         button(QStringLiteral("cmdSave"), tr("&Save"), Twips::rect(5400, 6660, 1125, 345), this);
@@ -126,6 +127,7 @@ void ResultDocumentWindow::buildButtons()
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
     new QShortcut(MenuEntries::SaveKey, save, [save] { save->click(); });
     new QShortcut(MenuEntries::PrintKey, print, [print] { print->click(); });
+    return {save, print};
 }
 
 bool ResultDocumentWindow::eventFilter(QObject *watched, QEvent *event)
@@ -157,7 +159,7 @@ void ResultDocumentWindow::saveResultDocument()
     if (path.isEmpty())
         return;
     QString reason;
-    if (!m_rtb->saveRtf(path, &reason))
+    if (!saveRtfFile(*m_rtb->document(), m_rtb->font(), path, &reason))
         tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 

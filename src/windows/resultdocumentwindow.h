@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
+#include <optional>
 
 struct ProgramState;
 class PrintJob;
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class RichTextBox;
 
 // The result document window: composes the result as a formatted document that
@@ -43,9 +46,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildLinks();
+    // The two links above the document and the offer below it.
+    std::array<QWidget *, 3> buildLinks();
     void buildDocumentBox();
-    void buildButtons();
+    // Save and Print.
+    std::array<QPushButton *, 2> buildButtons();
     void guardClipboard();
     void saveResultDocument();
     void buildPrintProgress();

@@ -6,6 +6,7 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
+#include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
@@ -90,29 +91,17 @@ QString typeCaption(int type)
     return ResultWindow::tr("Type %1").arg(type);
 }
 
-// A label whose caption is also what a screen reader announces.
-void setCaption(QLabel *label, const QString &caption)
-{
-    label->setText(caption);
-    label->setAccessibleName(caption);
-}
-
 // An "auto" label: placed at its Left and Top and sized to its caption.
 QLabel *autoLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   const QFont &font)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(Twips::rect(left, top, 0, 0).topLeft());
-    setCaption(label, caption);
-    label->adjustSize();
-    return label;
+    return Caption::create(parent, name, caption, Twips::rect(left, top, 0, 0),
+                           {.font = font, .sizedToText = true});
 }
 
 void setAutoCaption(QLabel *label, const QString &caption)
 {
-    setCaption(label, caption);
+    Caption::setText(label, caption);
     label->adjustSize();
 }
 
@@ -252,13 +241,10 @@ void ResultWindow::buildCaptionLabels(QWidget *client)
     m_personality = autoLabel(client, QStringLiteral("lblPersonality"), QStringLiteral("Label11"),
                               CaptionLeft, 7110, bold);
 
-    m_personalityDesc = new QLabel(client);
-    m_personalityDesc->setObjectName(QStringLiteral("lblPersonalityDesc"));
-    m_personalityDesc->setFont(regular);
-    m_personalityDesc->setGeometry(Twips::rect(CaptionLeft, 7380, 8730, 1335));
-    m_personalityDesc->setWordWrap(true);
-    m_personalityDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCaption(m_personalityDesc, QStringLiteral("Label20"));
+    m_personalityDesc = Caption::create(
+        client, QStringLiteral("lblPersonalityDesc"), QStringLiteral("Label20"),
+        Twips::rect(CaptionLeft, 7380, 8730, 1335),
+        {.font = regular, .alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
 
     m_wing = autoLabel(client, QStringLiteral("lblWing"), QStringLiteral("Label11"), CaptionLeft,
                        8820, bold);
@@ -312,7 +298,7 @@ void ResultWindow::showCaptions(const ProgramState &state)
 {
     const ResultCaptionTexts captions = resultCaptions(state);
     setAutoCaption(m_personality, captions.personality);
-    setCaption(m_personalityDesc, captions.personalityDescription);
+    Caption::setText(m_personalityDesc, captions.personalityDescription);
     setAutoCaption(m_wing, captions.wing);
     setAutoCaption(m_wingDesc, captions.wingDescription);
 }

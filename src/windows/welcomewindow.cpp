@@ -12,6 +12,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/screenfit.h"
 #include "widgets/webpage.h"
@@ -75,6 +76,8 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     ScreenFit::fitFixedDesign(this);
 }
 
+WelcomeWindow::~WelcomeWindow() = default;
+
 QWidget *WelcomeWindow::buildClient()
 {
     auto *client = new QWidget(this);
@@ -93,7 +96,7 @@ QWidget *WelcomeWindow::buildClient()
     auto *test = new QPushButton(tr("Test Yourself Now"), client);
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
-    connect(test, &QPushButton::clicked, this, &WelcomeWindow::testYourselfNow);
+    connect(test, &QPushButton::clicked, this, &WelcomeWindow::testRequested);
     // The window is there to start the test: Space starts it right away.
     test->setFocus();
 
@@ -142,21 +145,10 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
     band->setFont(FormStyle::font(8.25, true));
     FormStyle::paintBackground(band, BandBlue);
 
-    // Both offers are opaque and share one rectangle: only the one in front shows.
     // Captions read from the top-left corner, as in the frame; only the banner is centred.
-    const LinkLabel::Look offer{.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop};
-    m_fullBrand = LinkLabel::create(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                                    QStringLiteral("fully-branded"),
-                                    Twips::rect(60, 200, 6945, 615), band, offer);
-    m_cobrand =
-        LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                          QStringLiteral("co-brand"), Twips::rect(60, 200, 6945, 615), band, offer);
-    for (LinkLabel *offer : {m_fullBrand, m_cobrand})
-        FormStyle::paintBackground(
-            offer, FormStyle::legibleBackground(QPalette::Button, FormStyle::LinkBlue));
-    bringToFront(m_cobrand);
-    // The offer behind can be neither seen nor clicked; a screen reader does not find it.
-    Accessibility::leaveOutCoveredChildren(band);
+    m_offers = std::make_unique<OfferPair>(
+        band, Twips::rect(60, 200, 6945, 615), OfferPair::Offer::Cobrand,
+        OfferPair::Look{.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Button});
 
     auto *donate = new QPushButton(tr("Donate"), band);
     donate->setObjectName(QStringLiteral("Command3"));
@@ -201,45 +193,20 @@ void WelcomeWindow::rotateOffers(RandomSource &random)
     case 1:
     case 3:
     case 5:
-        bringToFront(m_cobrand);
+        m_offers->bringToFront(OfferPair::Offer::Cobrand);
         break;
     case 2:
     case 4:
     case 6:
-        bringToFront(m_fullBrand);
+        m_offers->bringToFront(OfferPair::Offer::FullBrand);
         break;
     default:
         break;
     }
 }
 
-void WelcomeWindow::bringToFront(LinkLabel *offer)
-{
-    offer->raise();
-    // Only the offer in front can be seen and clicked, so only it takes the focus.
-    m_cobrand->setFocusPolicy(offer == m_cobrand ? Qt::StrongFocus : Qt::NoFocus);
-    m_fullBrand->setFocusPolicy(offer == m_fullBrand ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void WelcomeWindow::testYourselfNow()
-{
-    if (m_drawing || m_testStarted)
-        return;
-    m_drawing = true;
-    Q_EMIT testRequested();
-    m_drawing = false;
-    m_testStarted = true;
-    close();
-}
-
 void WelcomeWindow::closeEvent(QCloseEvent *event)
 {
-    // A close request while the question order is drawn waits for the wizard instead.
-    if (m_drawing) {
-        event->ignore();
-        return;
-    }
     event->accept();
-    if (!m_testStarted)
-        Q_EMIT exitRequested();
+    Q_EMIT closed();
 }

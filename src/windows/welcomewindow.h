@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class RandomSource;
-class LinkLabel;
+class OfferPair;
 class QAction;
 class QMenuBar;
 
@@ -18,6 +20,7 @@ class WelcomeWindow : public QWidget
 public:
     // Creates the window hidden. It deletes itself on close.
     explicit WelcomeWindow(QWidget *parent = nullptr);
+    ~WelcomeWindow() override;
 
     // The offer rotation: brings one of the two overlapping offer captions to the
     // front. Start-up runs it once per program run, before the first show.
@@ -27,12 +30,11 @@ public:
     static int offerDraw(double random);
 
 Q_SIGNALS:
-    // "Test Yourself Now": the receiver draws the question order and opens the test,
-    // before this window closes. The window keeps refusing to close meanwhile.
+    // "Test Yourself Now".
     void testRequested();
     void aboutRequested();
-    // The window closed without starting a test: the program ends.
-    void exitRequested();
+    // The window closed, however it was asked to (Exit, the close box, the program).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,15 +46,6 @@ private:
     void buildOfferBand(QWidget *client);
     QMenuBar *buildMenus();
 
-    void bringToFront(LinkLabel *offer);
-    void testYourselfNow();
-
-    // True while "Test Yourself Now" draws the question order.
-    bool m_drawing = false;
-    // Set once "Test Yourself Now" has handed the program on to the wizard.
-    bool m_testStarted = false;
-
-    LinkLabel *m_cobrand = nullptr;
-    LinkLabel *m_fullBrand = nullptr;
+    std::unique_ptr<OfferPair> m_offers;
     QAction *m_exit = nullptr;
 };

@@ -9,9 +9,9 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
-#include "output/resultfile.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "windows/resultdocumentwindow.h"
 

@@ -9,6 +9,7 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "boxtext.h"
 #include "modalcloser.h"
 #include "printspool.h"
 #include "replayableseeds.h"
@@ -133,7 +134,7 @@ private Q_SLOTS:
                 focusInDocument = QApplication::focusWidget() == box ? focusName() : QString();
                 caretInDocument = box->textCursor().position();
                 composed = box->toRtf();
-                composedText = box->plainTextCrlf();
+                composedText = plainTextCrlf(*box);
                 // The file dialog runs inside the key press: a watcher types the name there.
                 {
                     ModalCloser onFileDialog([&](QWidget *dialog) {

@@ -5,8 +5,8 @@
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
-#include "output/printhandover.h"
 #include "output/resultfile.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -14,6 +14,7 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "boxtext.h"
 #include "modalcloser.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
@@ -540,7 +541,7 @@ void TestLanguages::sameAnswersSameResult()
     QCOMPARE(child<QLabel>(result, u"lblWing"_s)->text(), wingCaption);
 
     // The review list and the report give each answer as its button said it.
-    const QStringList report = result->reportBox()->plainTextCrlf().split(Crlf);
+    const QStringList report = plainTextCrlf(*result->reportBox()).split(Crlf);
     const qsizetype answersStart = report.size() - 1 - 3 * QuestionCount;
     for (int position = 0; position < QuestionCount; ++position) {
         const QString caption = captions[optionIndex(state.test.answerAt(position))];
@@ -681,8 +682,8 @@ void TestLanguages::printedDocumentEmbedsItsFonts()
     takeTest(state, {2, 0, 3, 6, 1, 0, 5, 2, 1}, 21);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"printed.pdf"_s);
-    const ScopedPdfPrintTarget target(pdf);
     ResultDocumentWindow window(state, state.catalogue.typeDescription(state.result.DominantType));
+    window.setPdfPrintTarget(pdf);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(child<QPushButton>(&window, u"cmdPrint"_s), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "windows/welcomewindow.h"
 
 #include "accessibilitycheck.h"
+#include "boxtext.h"
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "passes.h"
@@ -208,7 +209,7 @@ private:
             QCOMPARE(childOf<QLabel>(result, QStringLiteral("lblWing"))->text(), captions.wing);
             QCOMPARE(result->personalityDescription(), captions.personalityDescription);
             const QString report = reportText(scored);
-            QCOMPARE(result->reportBox()->plainTextCrlf(), report);
+            QCOMPARE(plainTextCrlf(*result->reportBox()), report);
             QVERIFY(report.contains(scored.catalogue.typeName(scored.result.DominantType)));
         });
     }

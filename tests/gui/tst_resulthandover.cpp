@@ -8,6 +8,7 @@
 #include "windows/framewindow.h"
 #include "windows/resultwindow.h"
 
+#include "boxtext.h"
 #include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
         QCOMPARE(result->findChild<QLabel *>(QStringLiteral("lblPersonality"))->text(),
                  QStringLiteral("Your personality type is The Performer"));
-        QVERIFY(report->plainTextCrlf().startsWith(
+        QVERIFY(plainTextCrlf(*report).startsWith(
             QStringLiteral("Your Personality Type is The Performer\r\n")));
         QCOMPARE(report->textCursor().position(), 0);
         QCOMPARE(report->verticalScrollBar()->value(), 0);
@@ -96,7 +97,7 @@ private Q_SLOTS:
 
         // Leaving the frame takes the result window with it and ends the program.
         QPointer<ResultWindow> closedResult = result;
-        frame->exitFrame();
+        frame->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QVERIFY(program.hasEnded());
         QCOMPARE(exitStatus, 0);
         QTRY_VERIFY(!closedResult);

@@ -6,7 +6,7 @@
 #include "silentsocket.h"
 #include "urlcatcher.h"
 
-#include "output/resultfile.h"
+#include "widgets/resultfiledialog.h"
 
 #include <QHash>
 #include <QList>

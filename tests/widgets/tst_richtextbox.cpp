@@ -3,9 +3,11 @@
 
 #include "widgets/richtextbox.h"
 
+#include "boxtext.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "modalcloser.h"
+#include "output/resultfile.h"
 #include "reporttext.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
@@ -136,7 +138,7 @@ QByteArray unrtfHtmlOf(const RichTextBox &box)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(u"result.rtf"_s);
     QString error;
-    if (!box.saveRtf(fileName, &error)) {
+    if (!saveRtfFile(*box.document(), box.font(), fileName, &error)) {
         qWarning("saving failed: %s", qPrintable(error));
         return {};
     }
@@ -308,7 +310,7 @@ void TestRichTextBox::lineEndsBecomeBlocks()
         box.insertText(text);
     QCOMPARE(box.toPlainText(), plainText);
     QCOMPARE(box.document()->blockCount(), plainText.count(u'\n') + 1);
-    QCOMPARE(box.plainTextCrlf(), QString(plainText).replace(u"\n"_s, u"\r\n"_s));
+    QCOMPARE(plainTextCrlf(box), QString(plainText).replace(u"\n"_s, u"\r\n"_s));
 }
 
 void TestRichTextBox::reportGivesItsLines()
@@ -319,7 +321,7 @@ void TestRichTextBox::reportGivesItsLines()
     writeResultReport(state, box);
 
     const QString report = reportText(state);
-    QCOMPARE(box.plainTextCrlf(), report);
+    QCOMPARE(plainTextCrlf(box), report);
     QCOMPARE(box.toPlainText().split(u'\n'), report.split(u"\r\n"_s));
     QVERIFY(box.toPlainText().startsWith(u"Your Personality Type is "_s));
     QVERIFY(box.toPlainText().endsWith(u"\n\n"_s));
@@ -844,11 +846,12 @@ void TestRichTextBox::failedSaveKeepsExistingFile()
     if (situation == u"limit") {
         const FileSizeLimit limit(oldContents.size() * 2);
         QVERIFY(limit.active());
-        saved = box.saveRtf(existing, &error);
+        saved = saveRtfFile(*box.document(), box.font(), existing, &error);
     } else if (situation == u"folder") {
-        saved = box.saveRtf(dir.filePath(u"folder"_s), &error);
+        saved = saveRtfFile(*box.document(), box.font(), dir.filePath(u"folder"_s), &error);
     } else {
-        saved = box.saveRtf(dir.filePath(u"gone/result.rtf"_s), &error);
+        saved =
+            saveRtfFile(*box.document(), box.font(), dir.filePath(u"gone/result.rtf"_s), &error);
     }
 
     QVERIFY(!saved);
@@ -868,7 +871,7 @@ void TestRichTextBox::saveReplacesExistingFile()
     QVERIFY(writeFile(existing, QByteArray(100000, 'x')));
 
     QString error;
-    QVERIFY2(box.saveRtf(existing, &error), qPrintable(error));
+    QVERIFY2(saveRtfFile(*box.document(), box.font(), existing, &error), qPrintable(error));
     QCOMPARE(fileContents(existing), box.toRtf());
 }
 

@@ -37,13 +37,12 @@ struct Requests
 {
     explicit Requests(QuestionWizard *wizard)
         : finished(wizard, &QuestionWizard::answersFinished),
-          abouts(wizard, &QuestionWizard::aboutRequested),
-          exits(wizard, &QuestionWizard::exitRequested)
+          abouts(wizard, &QuestionWizard::aboutRequested), closes(wizard, &QuestionWizard::closed)
     {
     }
     QSignalSpy finished;
     QSignalSpy abouts;
-    QSignalSpy exits;
+    QSignalSpy closes;
 };
 
 // Letters for the answer values, so a table row can spell out a whole sheet.
@@ -451,7 +450,7 @@ private Q_SLOTS:
             QCOMPARE(selectedOption(), selected);
             QCOMPARE(sheetLetters(m_state->test), expand(sheet));
             QCOMPARE(m_requests->finished.count(), 0);
-            QCOMPARE(m_requests->exits.count(), 0);
+            QCOMPARE(m_requests->closes.count(), 0);
         }
     }
 
@@ -509,34 +508,33 @@ private Q_SLOTS:
         QVERIFY(m_wizard && m_wizard->isVisible());
         QCOMPARE(m_requests->finished.count(), 0);
 
+        // Every Next from here on says so; the window stays until the program closes it.
         play(QStringLiteral("N"), viaMenu);
-        // A second click that reaches the closing window changes nothing.
-        QVERIFY(m_wizard);
         play(QStringLiteral("N"), viaMenu);
-        QCOMPARE(m_requests->finished.count(), 1);
         processDeletes();
-        QVERIFY2(!m_wizard, "the wizard closes itself after the hand-over");
-        QCOMPARE(m_requests->exits.count(), 0);
-        QCOMPARE(m_requests->finished.count(), 1);
+        QVERIFY2(m_wizard && m_wizard->isVisible(), "the wizard leaves its closing to the program");
+        QCOMPARE(m_requests->finished.count(), 2);
+        QCOMPARE(m_requests->closes.count(), 0);
         QCOMPARE(sheetLetters(m_state->test), QStringLiteral("YNM").repeated(18));
     }
 
-    void closeBeforeHandOverEndsTheProgram_data()
+    void closeSaysSoWhenever_data()
     {
         QTest::addColumn<int>("nexts");
         QTest::newRow("at question 1") << 0;
         QTest::newRow("at question 10") << 9;
         QTest::newRow("after the last answer, before the final Next") << 54;
+        QTest::newRow("after the final Next") << 55;
     }
-    void closeBeforeHandOverEndsTheProgram()
+    void closeSaysSoWhenever()
     {
         QFETCH(int, nexts);
         play(QString(nexts, u'N'), false);
         QVERIFY(m_wizard->close());
         processDeletes();
         QVERIFY(!m_wizard);
-        QCOMPARE(m_requests->exits.count(), 1);
-        QCOMPARE(m_requests->finished.count(), 0);
+        QCOMPARE(m_requests->closes.count(), 1);
+        QCOMPARE(m_requests->finished.count(), nexts > QuestionCount ? 1 : 0);
     }
 
     void pageKeys_data()
@@ -663,10 +661,8 @@ private Q_SLOTS:
         QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdNext"));
         QVERIFY(press(Qt::Key_Space));
-        processDeletes();
-        QVERIFY(!m_wizard);
         QCOMPARE(m_requests->finished.count(), 1);
-        QCOMPARE(m_requests->exits.count(), 0);
+        QCOMPARE(m_requests->closes.count(), 0);
     }
 
     void enterPressesTheFocusedButton_data()
@@ -786,18 +782,6 @@ private Q_SLOTS:
         QVERIFY(verifyReadAsLink(banner, banner->text(), QStringLiteral("home-page")));
         QCOMPARE(accessibleChildren(child<QWidget>(QStringLiteral("fraFullBrand"))),
                  QStringList{QStringLiteral("lblCobrand")});
-    }
-
-    void offersLegibleUnderADarkTheme()
-    {
-        const ScopedDarkPalette dark;
-        m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete m_wizard;
-        QVERIFY(openWizard());
-        auto *offer = child<QLabel>(QStringLiteral("lblCobrand"));
-        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        const QColor ground = drawnBackground(offer);
-        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
     }
 };
 

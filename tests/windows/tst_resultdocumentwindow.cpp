@@ -4,11 +4,13 @@
 #include "scoredresult.h"
 
 #include "accessibilitycheck.h"
+#include "boxtext.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "longtext.h"
 #include "modalcloser.h"
 #include "output/resultfile.h"
+#include "output/printhandover.h"
 #include "printspool.h"
 #include "privileged.h"
 #include "recordingsink.h"
@@ -17,6 +19,7 @@
 #include "urlcatcher.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
+#include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
 #include "widgets/webpage.h"
 #include "windowcheck.h"
@@ -313,7 +316,7 @@ void TestResultDocumentWindow::document()
 
     // Every line ends with CRLF, so the text ends with an empty last line.
     const QStringList shown =
-        openWindow()->findChild<RichTextBox *>(u"RTB"_s)->plainTextCrlf().split(Crlf);
+        plainTextCrlf(*openWindow()->findChild<RichTextBox *>(u"RTB"_s)).split(Crlf);
     QCOMPARE(shown, expected + QStringList{QString()});
 
     RecordingSink recorder;
@@ -401,7 +404,7 @@ void TestResultDocumentWindow::layout()
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClicks(box, u"Typed "_s);
-        QVERIFY(box->plainTextCrlf().startsWith(u"Typed Personality Type: "_s));
+        QVERIFY(plainTextCrlf(*box).startsWith(u"Typed Personality Type: "_s));
     }
 }
 
@@ -879,7 +882,7 @@ void TestResultDocumentWindow::keysGoRoundTheWindow()
     openWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *box = child<RichTextBox>("RTB");
-    const QString before = box->plainTextCrlf();
+    const QString before = plainTextCrlf(*box);
     QStringList visited;
     for (qsizetype press = 0; press < reached.size(); ++press) {
         QTest::keyClick(QApplication::focusWidget(), combination.key(),
@@ -887,7 +890,7 @@ void TestResultDocumentWindow::keysGoRoundTheWindow()
         visited.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(visited, reached);
-    QCOMPARE(box->plainTextCrlf(), before);
+    QCOMPARE(plainTextCrlf(*box), before);
 }
 
 void TestResultDocumentWindow::keysSaveAndPrint_data()

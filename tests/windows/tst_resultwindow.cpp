@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
-#include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
+#include "engine/scoring.h"
 #include "engine/twips.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
@@ -11,6 +11,7 @@
 
 #include "accessibilitycheck.h"
 #include "answercaption.h"
+#include "boxtext.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -175,26 +176,39 @@ template <typename T> T *child(QWidget *parent, const QString &name)
     return found;
 }
 
-// The program's hand-over of an answered sheet: scored and shown in the real frame.
+// An answered sheet scored and shown in the real frame, the two windows connected as the
+// program connects them.
 class HandedOver
 {
 public:
-    explicit HandedOver(const ProgramState &answered) : m_program([](int) {})
+    explicit HandedOver(const ProgramState &answered)
+        : m_frame(new FrameWindow), m_result(new ResultWindow)
     {
-        m_program.state().test = answered.test;
-        m_program.showResult();
+        m_state.test = answered.test;
+        scoreAnswers(m_state);
+        m_frame->setDocument(m_result);
+        QObject::connect(m_frame, &FrameWindow::documentHeightChanged, m_result,
+                         &ResultWindow::applyFrameHeight);
+        QObject::connect(m_frame, &FrameWindow::returnedToDocument, m_result,
+                         &ResultWindow::showReportFromTop);
+        m_result->presentResult(m_state);
+        m_result->show();
+        m_frame->showFrame();
+        m_result->move(0, 0);
     }
     ~HandedOver()
     {
-        if (m_program.frame())
-            m_program.frame()->close();
+        if (m_frame)
+            m_frame->close();
     }
-    const ProgramState &state() const { return m_program.state(); }
-    ResultWindow *result() const { return m_program.resultWindow(); }
-    FrameWindow *frame() const { return m_program.frame(); }
+    const ProgramState &state() const { return m_state; }
+    ResultWindow *result() const { return m_result; }
+    FrameWindow *frame() const { return m_frame; }
 
 private:
-    mutable Program m_program;
+    ProgramState m_state;
+    QPointer<FrameWindow> m_frame;
+    QPointer<ResultWindow> m_result;
 };
 
 } // namespace
@@ -469,7 +483,7 @@ private Q_SLOTS:
 
         // Report: text and runs.
         const QList<Run> expected = expectedRuns(state, dominant, wing, balancedNames);
-        QCOMPARE(window.reportBox()->plainTextCrlf(), joined(expected));
+        QCOMPARE(plainTextCrlf(*window.reportBox()), joined(expected));
         QCOMPARE(runsOf(*window.reportBox()), expected);
 
         // Height: the report box's height + 4000 twips.
@@ -486,9 +500,9 @@ private Q_SLOTS:
         scoreAnswers(state);
         ResultWindow window;
         window.presentResult(state);
-        const QString report = window.reportBox()->plainTextCrlf();
+        const QString report = plainTextCrlf(*window.reportBox());
         window.presentResult(state);
-        QCOMPARE(window.reportBox()->plainTextCrlf(), report);
+        QCOMPARE(plainTextCrlf(*window.reportBox()), report);
         QCOMPARE(child<QLabel>(&window, QStringLiteral("lblCurve_0"))->height(), barPixels(50));
         QCOMPARE(window.reviewRows().size(), 54);
     }
@@ -558,7 +572,7 @@ private Q_SLOTS:
         QCOMPARE(report->textCursor().position(), 0);
         QCOMPARE(report->verticalScrollBar()->value(), 0);
         QVERIFY(report->verticalScrollBar()->maximum() > 0);
-        QVERIFY(report->plainTextCrlf().startsWith(
+        QVERIFY(plainTextCrlf(*report).startsWith(
             QStringLiteral("Your Personality Type is The Mediator\r\n")));
     }
 
@@ -581,8 +595,9 @@ private Q_SLOTS:
                  QStringLiteral("Your personality type is The Mediator"));
         QCOMPARE(child<QLabel>(result, QStringLiteral("lblCurve_3"))->height(), barPixels(8));
         QCOMPARE(result->reviewRows()[romantic].answer, QStringLiteral("May Be"));
-        QVERIFY(result->reportBox()->plainTextCrlf().contains(QuestionBank::questionText(question) +
-                                                              QStringLiteral("\r\nMay Be\r\n")));
+        QVERIFY(
+            plainTextCrlf(*result->reportBox())
+                .contains(QuestionBank::questionText(question) + QStringLiteral("\r\nMay Be\r\n")));
     }
 
     // The report box is hooked from the window's creation: a click on a web address in it

@@ -36,7 +36,7 @@ public:
     {
         tests = std::make_unique<QSignalSpy>(window.data(), &WelcomeWindow::testRequested);
         abouts = std::make_unique<QSignalSpy>(window.data(), &WelcomeWindow::aboutRequested);
-        exits = std::make_unique<QSignalSpy>(window.data(), &WelcomeWindow::exitRequested);
+        closes = std::make_unique<QSignalSpy>(window.data(), &WelcomeWindow::closed);
         window->show();
     }
     ~Welcome()
@@ -49,7 +49,7 @@ public:
     QPointer<WelcomeWindow> window;
     std::unique_ptr<QSignalSpy> tests;
     std::unique_ptr<QSignalSpy> abouts;
-    std::unique_ptr<QSignalSpy> exits;
+    std::unique_ptr<QSignalSpy> closes;
 };
 
 // The first random number of a source seeded with the returned seed makes the
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(catcher.urls.isEmpty());
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(welcome.window->isVisible());
-        QCOMPARE(welcome.exits->count(), 0);
+        QCOMPARE(welcome.closes->count(), 0);
     }
 
     void aboutOpensOverTheWindow()
@@ -366,40 +366,27 @@ private Q_SLOTS:
         QCOMPARE(welcome.window->findChild<QWidget *>(behind)->focusPolicy(), Qt::NoFocus);
     }
 
-    void testRequestHoldsTheWindowUntilItReturns()
+    // The window says what the user asked for and stays: what follows is the program's.
+    void testRequestLeavesTheWindowOpen()
     {
         Welcome welcome;
         QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
-        // The receiver draws the question order with events flowing: clicks that get
-        // through meanwhile (a second "Test Yourself Now", Exit, the close box) change
-        // nothing.
-        bool openInside = false;
-        connect(welcome.window, &WelcomeWindow::testRequested, this, [&] {
-            QTest::mouseClick(welcome.window->findChild<QPushButton *>(QStringLiteral("cmdTest")),
-                              Qt::LeftButton);
-            QTest::mouseClick(welcome.window->findChild<QPushButton *>(QStringLiteral("cmdNav_1")),
-                              Qt::LeftButton);
-            welcome.window->close();
-            openInside = welcome.window->isVisible();
-        });
         QTest::mouseClick(welcome.window->findChild<QPushButton *>(QStringLiteral("cmdTest")),
                           Qt::LeftButton);
-        QVERIFY2(openInside, "the window stays open while the test is being set up");
         QCOMPARE(welcome.tests->count(), 1);
-
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(!welcome.window, "the welcome window unloads itself");
-        QCOMPARE(welcome.exits->count(), 0);
+        QVERIFY(welcome.window && welcome.window->isVisible());
+        QCOMPARE(welcome.closes->count(), 0);
     }
 
-    void everyOtherCloseEndsTheProgram_data()
+    void everyCloseSaysSo_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Exit button") << "cmdNav_1";
         QTest::newRow("File > Exit") << "mnuExit";
         QTest::newRow("close box") << "";
     }
-    void everyOtherCloseEndsTheProgram()
+    void everyCloseSaysSo()
     {
         QFETCH(QString, how);
         Welcome welcome;
@@ -411,7 +398,7 @@ private Q_SLOTS:
             QVERIFY(welcome.window->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!welcome.window);
-        QCOMPARE(welcome.exits->count(), 1);
+        QCOMPARE(welcome.closes->count(), 1);
         QCOMPARE(welcome.tests->count(), 0);
     }
 
@@ -452,7 +439,7 @@ private Q_SLOTS:
         QCOMPARE(welcome.tests->count(), name == u"cmdTest" ? 1 : 0);
         QCOMPARE(catcher.pageKeys(),
                  name == u"Command3" ? QStringList{QStringLiteral("donate")} : QStringList{});
-        QCOMPARE(welcome.exits->count(), name == u"cmdNav_1" ? 1 : 0);
+        QCOMPARE(welcome.closes->count(), name == u"cmdNav_1" ? 1 : 0);
     }
 
     void shortcuts_data()
@@ -472,7 +459,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), combination.key(),
                         combination.keyboardModifiers());
         QCOMPARE(welcome.abouts->count(), about ? 1 : 0);
-        QCOMPARE(welcome.exits->count(), about ? 0 : 1);
+        QCOMPARE(welcome.closes->count(), about ? 0 : 1);
         QCOMPARE(welcome.tests->count(), 0);
     }
 
@@ -517,18 +504,6 @@ private Q_SLOTS:
         shown.sort();
         QCOMPARE(listed, shown);
         QVERIFY(welcome.window->findChild<QWidget *>(behind)->isVisible());
-    }
-
-    // Under a dark theme the blue offers stay on a light ground.
-    void offersLegibleUnderADarkTheme()
-    {
-        const ScopedDarkPalette dark;
-        Welcome welcome;
-        QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
-        auto *offer = welcome.window->findChild<QLabel *>(QStringLiteral("lblCobrand"));
-        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        const QColor ground = drawnBackground(offer);
-        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
     }
 };
 

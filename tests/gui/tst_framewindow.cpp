@@ -206,7 +206,6 @@ private Q_SLOTS:
     void boxesFromMenusLetTheCallerGoOn();
     void linksReadAsLinks_data();
     void linksReadAsLinks();
-    void offersLegibleUnderADarkTheme();
 };
 
 void FrameTest::initTestCase()
@@ -1218,18 +1217,6 @@ void FrameTest::linksReadAsLinks()
     QStringList listed = accessibleChildren(frame->findChild<QWidget *>(u"picBottom"_s));
     listed.sort();
     QCOMPARE(listed, (QStringList{u"cmdExit"_s, u"lblFullBrand"_s}));
-}
-
-void FrameTest::offersLegibleUnderADarkTheme()
-{
-    const ScopedDarkPalette dark;
-    Run run;
-    FrameWindow *frame = showScoredResult(run.program);
-    QVERIFY(frame);
-    auto *offer = frame->findChild<QLabel *>(u"lblFullBrand"_s);
-    QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    const QColor ground = drawnBackground(offer);
-    QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
 }
 
 QTEST_MAIN(FrameTest)

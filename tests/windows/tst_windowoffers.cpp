@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+#include "engine/programstate.h"
+#include "engine/teststate.h"
+#include "widgets/programlook.h"
+#include "windows/framewindow.h"
+#include "windows/questionwizard.h"
+#include "windows/welcomewindow.h"
+
+#include "accessibilitycheck.h"
+#include "urlcatcher.h"
+#include "windowcheck.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Opens one of the windows that show the maker's offers, on its own.
+using Opener = std::function<QWidget *(ProgramState &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+// The windows that show the offer pair: which offer each shows in front, on which band,
+// and that what the pair promises holds in each (the pair itself: tst_offers).
+class TestWindowOffers : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
+
+private:
+    // The window, shown; it stays until the test deletes it.
+    static QWidget *open(const Opener &opener, ProgramState &state)
+    {
+        QWidget *window = opener(state);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return window;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(noWindowsLeft());
+    }
+
+    void theOfferInFront_data()
+    {
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("pageKey");
+        QTest::addColumn<QStringList>("besides"); // what else the band lists
+        QTest::newRow("welcome window")
+            << Opener([](ProgramState &) { return new WelcomeWindow; }) << "Frame5"
+            << "lblCobrand"
+            << "co-brand" << QStringList{QStringLiteral("Command3"), QStringLiteral("cmdNav_1")};
+        QTest::newRow("question wizard") << Opener([](ProgramState &state) {
+            beginNewTest(state, 138);
+            return new QuestionWizard(state.test);
+        }) << "fraFullBrand"
+                                         << "lblCobrand"
+                                         << "co-brand" << QStringList{};
+        QTest::newRow("frame") << Opener([](ProgramState &) { return new FrameWindow; })
+                               << "picBottom"
+                               << "lblFullBrand"
+                               << "fully-branded" << QStringList{QStringLiteral("cmdExit")};
+    }
+    void theOfferInFront()
+    {
+        QFETCH(Opener, opener);
+        QFETCH(QString, band);
+        QFETCH(QString, front);
+        QFETCH(QString, pageKey);
+        QFETCH(QStringList, besides);
+        ProgramState state;
+        std::unique_ptr<QWidget> window(open(opener, state));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *container = window->findChild<QWidget *>(band);
+        QVERIFY(container);
+        auto *offer = window->findChild<QLabel *>(front);
+        QVERIFY(offer);
+
+        // The click where the offer is seen opens its page.
+        QWidget *seen = container->childAt(offer->geometry().center());
+        QCOMPARE(seen, offer);
+        UrlCatcher catcher;
+        QTest::mouseClick(seen, Qt::LeftButton);
+        QCOMPARE(catcher.pageKeys(), QStringList{pageKey});
+
+        // Read as a link; the band lists it and not the offer it covers.
+        QVERIFY(verifyReadAsLink(offer, offer->text(), pageKey));
+        QStringList listed = accessibleChildren(container);
+        listed.sort();
+        QStringList expected = besides;
+        expected.append(front);
+        expected.sort();
+        QCOMPARE(listed, expected);
+    }
+
+    // Under a dark theme the blue offer in front stays on a light ground.
+    void legibleUnderADarkTheme_data() { theOfferInFront_data(); }
+    void legibleUnderADarkTheme()
+    {
+        QFETCH(Opener, opener);
+        QFETCH(QString, front);
+        const ScopedDarkPalette dark;
+        ProgramState state;
+        std::unique_ptr<QWidget> window(open(opener, state));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *offer = window->findChild<QLabel *>(front);
+        QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        const QColor ground = drawnBackground(offer);
+        QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
+    }
+};
+
+QTEST_MAIN(TestWindowOffers)
+#include "tst_windowoffers.moc"
