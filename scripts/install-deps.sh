@@ -20,6 +20,7 @@ test=(
   pkg-config libqt6svg6
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
+  orca dbus-daemon at-spi2-core
   unrtf poppler-utils
   cups cups-bsd cups-client
   util-linux uidmap
