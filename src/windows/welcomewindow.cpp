@@ -92,10 +92,8 @@ QWidget *WelcomeWindow::buildClient()
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
     connect(test, &QPushButton::clicked, this, &WelcomeWindow::testYourselfNow);
-    // The window is there to start the test: Space starts it right away, and the focus
-    // is drawn from the start, not only after the first key.
+    // The window is there to start the test: Space starts it right away.
     test->setFocus();
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     buildOfferBand(client);
     return client;
