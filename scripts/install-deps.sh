@@ -21,6 +21,7 @@ test=(
   pkg-config libqt6svg6 python3
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
+  orca dbus-daemon at-spi2-core
   unrtf libreoffice-writer-nogui poppler-utils
   cups cups-bsd cups-client
   util-linux uidmap

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Eigenes Internetgeschäft starten, online Geld verdienen. Diese Software ganz unter Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software ganz unter Ihrer Marke auf Ihrer Website an.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>&amp;Neu starten</translation>
+        <translation>Test &amp;wiederholen</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software unter Ihrer Marke für Ihre Website. Hier klicken für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software unter Ihrer Marke auf Ihrer Website an. Hier klicken für Details.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +408,34 @@
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Y</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Key %1 or %2</source>
+        <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
+        <translation>Taste %1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
+        <translation>%1 ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>ResultDocumentWindow</name>
@@ -564,12 +592,14 @@
         <translation>Ergebnisbericht</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation>: %1&#xa0;%</translation>
+        <source>Type %1, %2</source>
+        <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
+        <translation>Typ %1, %2</translation>
     </message>
     <message>
-        <source>Colour of %1 in the chart</source>
-        <translation>Farbe von %1 im Diagramm</translation>
+        <source>Type %1, %2: %3 %</source>
+        <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
+        <translation>Typ %1, %2: %3&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea. Este software totalmente con tu marca para tu sitio web.</translation>
+        <translation>Trabajo desde casa: crea tu propio negocio en Internet y gana dinero en línea. Ofrece este software totalmente con tu marca en tu sitio web.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation>Ganar dinero &amp;online</translation>
+        <translation>Ganar dinero en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea. Este software con tu marca para tu sitio web. Haz clic aquí para más información.</translation>
+        <translation>Trabajo desde casa: crea tu propio negocio en Internet y gana dinero en línea. Ofrece este software con tu marca en tu sitio web. Haz clic aquí para más información.</translation>
     </message>
 </context>
 <context>
@@ -362,11 +362,11 @@
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation>&lt;&lt; A&amp;trás</translation>
+        <translation>&lt; A&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation>&amp;Seguir &gt;&gt;</translation>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Seguir</translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>A&amp;trás</translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -402,11 +402,39 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Atrás</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Seguir</translation>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Key %1 or %2</source>
+        <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
+        <translation>Tecla %1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
+        <translation>%1 seleccionado</translation>
     </message>
 </context>
 <context>
@@ -564,12 +592,14 @@
         <translation>Informe de resultados</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation>: %1&#xa0;%</translation>
+        <source>Type %1, %2</source>
+        <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
+        <translation>Tipo %1, %2</translation>
     </message>
     <message>
-        <source>Colour of %1 in the chart</source>
-        <translation>Color de %1 en el gráfico</translation>
+        <source>Type %1, %2: %3 %</source>
+        <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
+        <translation>Tipo %1, %2: %3&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Activité à domicile&#xa0;: créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Ce logiciel entièrement à votre marque pour votre site.</translation>
+        <translation>Activité à domicile&#xa0;: créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Proposez ce logiciel entièrement à votre marque sur votre site.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -362,11 +362,11 @@
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation>&lt;&lt; &amp;Retour</translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation>&amp;Suite &gt;&gt;</translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Suite</translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Retour</translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -402,11 +402,39 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Retour</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Suite</translation>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>answer key</comment>
+        <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Key %1 or %2</source>
+        <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
+        <translation>Touche %1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
+        <translation>%1 sélectionné</translation>
     </message>
 </context>
 <context>
@@ -564,12 +592,14 @@
         <translation>Rapport de résultats</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation>&#xa0;: %1&#xa0;%</translation>
+        <source>Type %1, %2</source>
+        <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
+        <translation>Type %1, %2</translation>
     </message>
     <message>
-        <source>Colour of %1 in the chart</source>
-        <translation>Couleur de %1 dans le graphique</translation>
+        <source>Type %1, %2: %3 %</source>
+        <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
+        <translation>Type %1, %2&#xa0;: %3&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -693,7 +723,7 @@
     </message>
     <message>
         <source>Donate</source>
-        <translation>Donner</translation>
+        <translation>Faire un don</translation>
     </message>
     <message>
         <source>Exit</source>

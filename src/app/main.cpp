@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
+#include "widgets/keyboardaccess.h"
 #include "widgets/programlook.h"
 
 #include <QApplication>
@@ -171,6 +172,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(programVersion());
     // Before any window: the update reminder may already ask while the first one loads.
     installTranslations();
+    KeyboardAccess::keepAccessKeysOffTheMenuBar();
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
     Program program;

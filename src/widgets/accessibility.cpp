@@ -99,6 +99,22 @@ QSet<const QObject *> &leavingOutCovered()
     return containers;
 }
 
+// Decorations left out, while they live.
+QSet<const QObject *> &leftOut()
+{
+    static QSet<const QObject *> decorations;
+    return decorations;
+}
+
+// Wholly below or right of the container's edges, or above or left of them: cut off.
+// An empty child inside (a bar of height 0) stays.
+bool liesOutside(const QWidget *child, const QWidget *container)
+{
+    const QRect area = child->geometry();
+    return area.top() >= container->height() || area.left() >= container->width() ||
+           area.bottom() < 0 || area.right() < 0;
+}
+
 bool isOpaque(const QWidget *widget)
 {
     return widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
@@ -142,7 +158,7 @@ private:
         QList<QWidget *> shown;
         for (qsizetype index = 0; index < children.size(); ++index) {
             const QWidget *child = children.at(index);
-            bool covered = false;
+            bool covered = leftOut().contains(child) || liesOutside(child, widget());
             for (qsizetype front = index + 1; front < children.size() && !covered; ++front) {
                 const QWidget *sibling = children.at(front);
                 covered = !sibling->isHidden() && isOpaque(sibling) &&
@@ -195,6 +211,27 @@ void leaveOutCoveredChildren(QWidget *container)
     leavingOutCovered().insert(container);
     QObject::connect(container, &QObject::destroyed,
                      [](QObject *gone) { leavingOutCovered().remove(gone); });
+}
+
+void readFocusAgain(QWidget *focused)
+{
+    if (!focused || !QAccessible::isActive())
+        return;
+    // Orca 43 reads a control again only when the focus comes to another object: it
+    // drops a second focus event for the object it is on, and the description and name
+    // changes Qt 6.4 sends it carry no text. The widget gets a new accessible object, so
+    // assistive technology sees the focus come to it afresh and reads what it says now.
+    if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(focused))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void leaveOut(QWidget *decoration)
+{
+    leftOut().insert(decoration);
+    QObject::connect(decoration, &QObject::destroyed,
+                     [](QObject *gone) { leftOut().remove(gone); });
 }
 
 } // namespace Accessibility

@@ -16,7 +16,16 @@ namespace Accessibility {
 void install();
 
 // Leaves out of the container's children, as assistive technology reads them, every
-// child that an opaque sibling in front covers whole: it can be neither seen nor clicked.
+// child that an opaque sibling in front covers whole or that lies wholly outside the
+// container: it can be neither seen nor clicked. Also every child given to leaveOut.
 void leaveOutCoveredChildren(QWidget *container);
+
+// Leaves a decoration out of its container's children, for a container that leaves out
+// its covered children: what it shows is said by another widget.
+void leaveOut(QWidget *decoration);
+
+// Has a screen reader read the focused widget again, with what it says now, as if the
+// focus had just come to it. Does nothing while no assistive technology listens.
+void readFocusAgain(QWidget *focused);
 
 } // namespace Accessibility

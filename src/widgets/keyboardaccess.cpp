@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -35,9 +36,60 @@ protected:
     }
 };
 
+// While a screen reader listens, Qt 6.4 hands each key press to it first and delivers the
+// press when it answers, but runs the access key's shortcut at once. The menu bar then
+// sees Alt go down and up after the shortcut, as if Alt had been tapped alone, and takes
+// the focus (Orca said "File. menu bar." after Alt+B, and Enter opened the File menu).
+// The Alt press and release that belong to a shortcut already run are not passed on.
+class AltAfterShortcut : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut: {
+            const QKeySequence keys = static_cast<QShortcutEvent *>(event)->key();
+            m_altShortcutRan = !keys.isEmpty() && (keys[0].keyboardModifiers() & Qt::AltModifier);
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (m_altShortcutRan && key->key() == Qt::Key_Alt) {
+                if (event->type() == QEvent::KeyRelease)
+                    m_altShortcutRan = false;
+                return true;
+            }
+            if (key->key() != Qt::Key_Alt && event->type() == QEvent::KeyPress &&
+                !(key->modifiers() & Qt::AltModifier))
+                m_altShortcutRan = false;
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_altShortcutRan = false;
+};
+
 } // namespace
 
 namespace KeyboardAccess {
+
+void keepAccessKeysOffTheMenuBar()
+{
+    static AltAfterShortcut *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new AltAfterShortcut(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
 
 void pressButtonsOnEnter(QWidget *window)
 {

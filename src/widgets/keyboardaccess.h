@@ -23,4 +23,8 @@ void setTabOrder(std::initializer_list<QWidget *> widgets);
 // not type.
 void leaveTextBoxByKeys(QAbstractScrollArea *box);
 
+// An access key (Alt with a letter) leaves the menu bar alone when the key presses
+// arrive late, as they do while a screen reader listens. Installed once on the application.
+void keepAccessKeysOffTheMenuBar();
+
 } // namespace KeyboardAccess

@@ -142,7 +142,6 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
         option->setGeometry(options[index].geometry);
         option->setFont(FormStyle::font(8.25, true));
         FormStyle::setTextColour(option, Qt::white);
-        option->installEventFilter(this);
         // A screen reader names the question along with the options.
         option->setQuestion(m_question);
         m_options[index] = option;
@@ -163,6 +162,11 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
     m_next->setGeometry(Twips::rect(5160, 2730, 1005, 405));
     connect(m_next, &QPushButton::clicked, this, &QuestionWizard::next);
     FormStyle::fitRowToCaptions({m_back, m_next});
+    for (OptionButton *option : m_options) {
+        connect(option, &OptionButton::toggled, this, &QuestionWizard::describeQuestion);
+        connect(option, &OptionButton::toggled, this, &QuestionWizard::keepOneTabStop);
+    }
+    keepOneTabStop();
 
     m_next->setFocus();
 }
@@ -211,24 +215,71 @@ void QuestionWizard::arrangeTabOrder()
         {m_next, m_question, m_options[0], m_options[1], m_options[2], m_back, m_banner, m_offer});
 }
 
+QString QuestionWizard::answerKey(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        //: The key that picks the answer "Yes" in the question wizard: one letter, the first
+        //: of the word for "Yes" (German J, French O, Spanish S). It must differ from the
+        //: keys for "No" and "May Be".
+        return tr("Y", "answer key");
+    case Answer::No:
+        //: The key that picks the answer "No": one letter, the first of the word for "No".
+        //: It must differ from the keys for "Yes" and "May Be".
+        return tr("N", "answer key");
+    case Answer::MayBe:
+        //: The key that picks the answer "May Be": one letter, the first of the word for
+        //: "May Be" (German V for Vielleicht, French P for Peut-être, Spanish T for Tal
+        //: vez). It must differ from the keys for "Yes" and "No".
+        return tr("M", "answer key");
+    case Answer::None:
+        break;
+    }
+    return QString();
+}
+
 void QuestionWizard::buildAnswerKeys()
 {
-    // Letters and digits pick an answer like a click, so the whole test can be
-    // taken from the keyboard while Next keeps the focus.
-    const struct
-    {
-        Qt::Key letter;
-        Qt::Key digit;
-    } keys[] = {{Qt::Key_Y, Qt::Key_1}, {Qt::Key_N, Qt::Key_2}, {Qt::Key_M, Qt::Key_3}};
+    // Letters in the user's language and the digits 1, 2, 3 pick an answer like a click,
+    // so the whole test can be taken from the keyboard while Next keeps the focus.
+    const Answer answers[] = {Answer::Yes, Answer::No, Answer::MayBe};
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (std::size_t index = 0; index < m_options.size(); ++index) {
         OptionButton *option = m_options[index];
-        for (const QKeySequence &sequence :
-             {QKeySequence(keys[index].letter), QKeySequence(keys[index].digit),
-              QKeySequence(Qt::KeypadModifier | keys[index].digit)}) {
+        const QString letter = answerKey(answers[index]);
+        const QString digit = QString::number(index + 1);
+        //: Read by screen readers with each answer option: the keys that pick it, %1 its
+        //: letter and %2 its digit.
+        option->setAccessibleDescription(tr("Key %1 or %2").arg(letter, digit));
+        for (const QKeySequence &sequence : {QKeySequence(letter), QKeySequence(digits[index]),
+                                             QKeySequence(Qt::KeypadModifier | digits[index])}) {
             auto *shortcut = new QShortcut(sequence, this);
-            connect(shortcut, &QShortcut::activated, option, &OptionButton::click);
+            connect(shortcut, &QShortcut::activated, this, [this, option] { chooseByKey(option); });
         }
     }
+}
+
+void QuestionWizard::chooseByKey(OptionButton *option)
+{
+    option->click();
+    rereadFocus();
+}
+
+void QuestionWizard::keepOneTabStop()
+{
+    // Tab and Shift+Tab enter the answers at the selected one and leave them from any of
+    // them, as the arrow keys move inside them; a click still focuses any option.
+    for (OptionButton *option : m_options)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void QuestionWizard::rereadFocus()
+{
+    // The focus stays where it is from one question to the next; a screen reader reads
+    // the focused control again, with the question and the answer now on screen.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        Accessibility::readFocusAgain(focused);
 }
 
 void QuestionWizard::next()
@@ -245,6 +296,8 @@ void QuestionWizard::next()
         showCounter(position + 2);
         showQuestion(position + 1);
     }
+    // After the last answer the screen stays as it is, and is read again.
+    rereadFocus();
 }
 
 void QuestionWizard::back()
@@ -256,6 +309,7 @@ void QuestionWizard::back()
     m_currentPosition = position - 1;
     showQuestion(position - 1);
     selectAnswer(m_options, m_test.answerAt(position - 1));
+    rereadFocus();
 }
 
 void QuestionWizard::closeEvent(QCloseEvent *event)
@@ -264,29 +318,21 @@ void QuestionWizard::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
-bool QuestionWizard::eventFilter(QObject *watched, QEvent *event)
-{
-    // Tab enters the answers at the selected one, as the arrow keys then move from there.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *option = qobject_cast<OptionButton *>(watched);
-        if (option && !option->isChecked() &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            for (OptionButton *selected : m_options) {
-                if (selected->isChecked())
-                    selected->setFocus(reason);
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void QuestionWizard::showQuestion(int position)
 {
     m_question->setPlainText(m_test.questionAt(position));
+    describeQuestion();
+}
+
+void QuestionWizard::describeQuestion()
+{
     // Next and Back keep the focus from one question to the next: their description
-    // carries the question, and a screen reader reads it out as it changes.
-    const QString described = m_counter->text() + u'\n' + m_question->toPlainText();
+    // carries the counter, the question and the answer selected.
+    //: Read by screen readers after the question: the answer selected now; %1 is "Yes",
+    //: "No" or "May Be" as on the options.
+    const QString answer = tr("%1 selected").arg(answerText(selectedAnswer(m_options)));
+    const QString described =
+        m_counter->text() + u'\n' + m_question->toPlainText() + u'\n' + answer;
     m_next->setAccessibleDescription(described);
     m_back->setAccessibleDescription(described);
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "engine/questionbank.h"
+
 struct TestState;
 class OptionButton;
 class QLabel;
@@ -25,6 +27,10 @@ public:
     // The position on screen, 0..53, or 54 once every answer is recorded.
     int currentPosition() const { return m_currentPosition; }
 
+    // The letter that picks the answer, in the user's language ("Y", "N", "M" in English);
+    // the digits 1, 2 and 3 pick them in every language.
+    static QString answerKey(Answer answer);
+
 Q_SIGNALS:
     // Next after the last answer: every answer is recorded and the result can be shown.
     void answersFinished();
@@ -34,7 +40,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildBanner(QWidget *client);
@@ -48,6 +53,10 @@ private:
     void back();
     void showQuestion(int position);
     void showCounter(int number);
+    void describeQuestion();
+    void chooseByKey(OptionButton *option);
+    void rereadFocus();
+    void keepOneTabStop();
 
     TestState &m_test;
     // The position on screen, 0..53; 54 once every answer is recorded.

@@ -6,6 +6,7 @@
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
@@ -105,9 +106,8 @@ void setAutoCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-void describeBar(QLabel *bar, int type, const QString &name, const QString &amount)
+void describeBar(QLabel *bar, const QString &text)
 {
-    const QString text = typeCaption(type) + QStringLiteral(", ") + name + amount;
     bar->setAccessibleName(text);
     bar->setAccessibleDescription(ResultWindow::tr("Bar of the result chart: ") + text);
 }
@@ -132,6 +132,9 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     buildCaptionLabels(client);
     buildReportBox(client);
     client->resize(Twips::size(ClientWidth, ClientHeight));
+    // The caption labels below the chart lie under the report or beyond the window's
+    // lower edge: a screen reader finds them neither, only the report's description.
+    Accessibility::leaveOutCoveredChildren(client);
     setWidget(client);
     resize(outerSizeFor(client->size()));
 
@@ -199,7 +202,9 @@ void ResultWindow::buildTitleAndChart(QWidget *client)
         bar->setObjectName(QStringLiteral("lblCurve_%1").arg(index));
         bar->setGeometry(Twips::rect(layout.barLeft, BarFullTop, BarWidth, BarFullHeight));
         FormStyle::paintBackground(bar, layout.colour);
-        describeBar(bar, index + 1, TypeCatalogue().typeName(index), QString());
+        //: Read by screen readers for a bar of the chart before the result is in: %1 is
+        //: the type's number, %2 its name.
+        describeBar(bar, tr("Type %1, %2").arg(index + 1).arg(TypeCatalogue().typeName(index)));
         m_bars[index] = bar;
 
         autoLabel(client, QString::fromLatin1(layout.typeLabel), typeCaption(index + 1),
@@ -226,7 +231,8 @@ void ResultWindow::buildLegend(QWidget *client)
         square->setGeometry(
             Twips::rect(LegendSquareLeft, layout.squareTop, LegendSquareSide, LegendSquareSide));
         FormStyle::paintBackground(square, layout.colour);
-        square->setAccessibleName(tr("Colour of %1 in the chart").arg(catalogue.typeName(index)));
+        // The bars carry each type's name: a screen reader skips the squares.
+        Accessibility::leaveOut(square);
 
         autoLabel(client, QString::fromLatin1(layout.nameLabel), catalogue.typeName(index),
                   LegendNameLeft, layout.nameTop, FormStyle::font(FormFontSize));
@@ -301,6 +307,9 @@ void ResultWindow::showCaptions(const ProgramState &state)
     Caption::setText(m_personalityDesc, captions.personalityDescription);
     setAutoCaption(m_wing, captions.wing);
     setAutoCaption(m_wingDesc, captions.wingDescription);
+    // The captions lie under the report: a screen reader reads the result from the
+    // report's description as the report takes the focus, and the report itself on request.
+    m_report->setAccessibleDescription(captions.personality + u'\n' + captions.wing);
 }
 
 void ResultWindow::showBars(const ProgramState &state)
@@ -315,7 +324,12 @@ void ResultWindow::showBars(const ProgramState &state)
         QLabel *bar = m_bars[index];
         bar->setGeometry(bar->x(), Twips::toPixels(BarBaseLine) - heightPixels, bar->width(),
                          heightPixels);
-        describeBar(bar, index + 1, TypeCatalogue().typeName(index), tr(": %1 %").arg(percent));
+        //: Read by screen readers for a bar of the chart: %1 is the type's number, %2 its
+        //: name, %3 the bar's height in percent.
+        describeBar(bar, tr("Type %1, %2: %3 %")
+                             .arg(index + 1)
+                             .arg(TypeCatalogue().typeName(index))
+                             .arg(percent));
         bar->setVisible(true);
     }
 }

@@ -599,6 +599,56 @@ private Q_SLOTS:
         QCOMPARE(visited, expected);
     }
 
+    // Shift+Tab goes round the whole window whatever the answer, entering the answers at
+    // the one selected; at every stop the focus read by assistive technology is the one
+    // on screen.
+    void shiftTabGoesRound_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Yes selected") << 0;
+        QTest::newRow("No selected") << 1;
+        QTest::newRow("May Be selected") << 2;
+    }
+    void shiftTabGoesRound()
+    {
+        QFETCH(int, selected);
+        const QString option = QStringLiteral("optAnswer_%1").arg(selected);
+        child<QRadioButton>(option)->click();
+        child<QWidget>(QStringLiteral("cmdNext"))->setFocus(Qt::TabFocusReason);
+        const QStringList expected{
+            QStringLiteral("lblCobrand"),   QStringLiteral("Label61"),
+            QStringLiteral("cmdBack"),      option,
+            QStringLiteral("txtQuestions"), QStringLiteral("cmdNext"),
+        };
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_wizard);
+        QVERIFY(window);
+        QStringList visited;
+        for (qsizetype step = 0; step < expected.size(); ++step) {
+            QVERIFY(press(Qt::Key_Backtab, Qt::ShiftModifier));
+            visited.append(QApplication::focusWidget()->objectName());
+            QAccessibleInterface *reported = window->focusChild();
+            QVERIFY(reported);
+            QCOMPARE(reported->object(), QApplication::focusWidget());
+        }
+        QCOMPARE(visited, expected);
+        QCOMPARE(selectedOption(), selected);
+    }
+
+    // Inside the answers the arrow keys move the focus and the selection together.
+    void arrowsMoveInsideTheAnswers()
+    {
+        auto *yes = child<QRadioButton>(QStringLiteral("optAnswer_0"));
+        yes->setFocus(Qt::TabFocusReason);
+        QVERIFY(press(Qt::Key_Right));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optAnswer_1"));
+        QCOMPARE(selectedOption(), 1);
+        QVERIFY(press(Qt::Key_Right));
+        QCOMPARE(selectedOption(), 2);
+        QVERIFY(press(Qt::Key_Left));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optAnswer_1"));
+        QCOMPARE(selectedOption(), 1);
+    }
+
     void answerKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -751,19 +801,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("position");
-        QTest::newRow("open") << "" << 0;
-        QTest::newRow("after Next") << "N" << 1;
-        QTest::newRow("after three Nexts and a Back") << "NNNB" << 2;
-        QTest::newRow("after the last answer") << QString(54, u'N') << 53;
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("open") << "" << 0 << "Yes";
+        QTest::newRow("an option clicked, Back at the first") << "mB" << 0 << "May Be";
+        QTest::newRow("after Next") << "nN" << 1 << "No";
+        QTest::newRow("after three Nexts and a Back") << "NNmNyB" << 2 << "May Be";
+        QTest::newRow("after the last answer") << QString(54, u'N') << 53 << "Yes";
     }
     void nextCarriesTheQuestionShown()
     {
         QFETCH(QString, script);
         QFETCH(int, position);
+        QFETCH(QString, selected);
         play(script, false);
-        const QString expected = QStringLiteral("Question No. %1 of 54\n%2")
+        const QString expected = QStringLiteral("Question No. %1 of 54\n%2\n%3 selected")
                                      .arg(position + 1)
-                                     .arg(m_state->test.questionAt(position));
+                                     .arg(m_state->test.questionAt(position), selected);
         for (const QString &name : {QStringLiteral("cmdNext"), QStringLiteral("cmdBack")}) {
             QAccessibleInterface *button =
                 QAccessible::queryAccessibleInterface(child<QWidget>(name));

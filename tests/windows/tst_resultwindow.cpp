@@ -34,6 +34,13 @@ using Percents = QList<int>;
 
 namespace {
 
+QString accessibleName(const QString &name, const QWidget &window)
+{
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(name));
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
 const QString Crlf = QStringLiteral("\r\n");
 
 // A presentation order far from the bank order: position p shows bank question (23p + 7) mod 54.
@@ -630,18 +637,49 @@ private Q_SLOTS:
         QTRY_VERIFY(!result);
     }
 
-    // Each square of the legend is named for the type whose colour it shows.
-    void legendSquaresAreNamed()
+    // Assistive technology finds the bars in type order, each with its type, name and
+    // percent, and nothing that cannot be seen: not the legend squares (the bars say
+    // what each colour stands for), nor the caption labels under the report and beyond
+    // the window's lower edge, the empty one among them. The report's description
+    // carries the dominant type and the wing instead.
+    void accessibilityHoldsWhatIsSeen()
     {
+        ProgramState state;
+        TypePatterns patterns;
+        for (const char *pattern : {"KKKOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO", "OOOOOO",
+                                    "OOOOOO", "KKMOOO", "KKKKKK"})
+            patterns << QString::fromLatin1(pattern);
+        fillSheet(state, patterns);
+        scoreAnswers(state);
         ResultWindow window;
-        for (int index = 0; index < 9; ++index) {
-            auto *square =
-                child<QFrame>(&window, QStringLiteral("Shape%1").arg(index == 0 ? 1 : 10 - index));
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(square);
-            QVERIFY(accessible);
-            QCOMPARE(accessible->text(QAccessible::Name),
-                     QStringLiteral("Colour of %1 in the chart").arg(typeNames()[index]));
+        window.presentResult(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList children =
+            accessibleChildren(child<QWidget>(&window, QStringLiteral("frmResultClient")));
+        QStringList bars;
+        for (const QString &name : children) {
+            QVERIFY2(!name.startsWith(u"Shape"), qPrintable(name));
+            if (name.startsWith(u"lblCurve_"))
+                bars.append(name);
         }
+        QStringList inTypeOrder;
+        for (int index = 0; index < 9; ++index)
+            inTypeOrder.append(QStringLiteral("lblCurve_%1").arg(index));
+        QCOMPARE(bars, inTypeOrder);
+        for (const QString &hidden :
+             {QStringLiteral("lblPersonality"), QStringLiteral("lblPersonalityDesc"),
+              QStringLiteral("lblWing"), QStringLiteral("lblWingDesc"),
+              QStringLiteral("lblReviewCaption")})
+            QVERIFY2(!children.contains(hidden), qPrintable(hidden));
+        QVERIFY(children.contains(QStringLiteral("RTB")));
+        QCOMPARE(accessibleName(QStringLiteral("lblCurve_8"), window),
+                 QStringLiteral("Type 9, The Mediator: 100 %"));
+        QCOMPARE(accessibleName(QStringLiteral("lblCurve_2"), window),
+                 QStringLiteral("Type 3, The Performer: 0 %"));
+        QCOMPARE(window.reportBox()->accessibleDescription(),
+                 QStringLiteral(
+                     "Your personality type is The Mediator\nYour Wing is The Perfectionist"));
     }
 
     // Under a dark theme the report keeps its white ground, so its black, dark blue and

@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
+// SPDX-License-Identifier: MIT
+
+// What a blind user hears: Debian's screen reader Orca runs on the private X display
+// (CTest starts this test inside a D-Bus session of its own; the accessibility bus
+// comes up on Orca's request), the real program runs beside it with its accessibility
+// bridge on, keys go through the X server, and what Orca speaks is read from its debug
+// log ("SPEECH OUTPUT:" lines).
+#include "engine/questionbank.h"
+#include "realprogram.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SpeechTimeoutMs = 20000;
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"xdotool"_s, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// Orca's own process, its home and its debug log. Orca writes the log through a
+// terminal (util-linux's script): Python writes a file on a terminal line by line, but
+// keeps a plain file's lines back in blocks of several kilobytes.
+class Orca
+{
+public:
+    ~Orca() { stop(); }
+
+    // Empty on success, else why Orca did not come up.
+    QString start()
+    {
+        const QString orca = QStandardPaths::findExecutable(u"orca"_s);
+        if (orca.isEmpty())
+            return u"Orca is missing (Debian package orca)"_s;
+        if (!m_home.isValid())
+            return u"no folder for Orca's home"_s;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, folder] : {std::pair{"HOME", "home"},
+                                           {"XDG_CONFIG_HOME", "home/config"},
+                                           {"XDG_DATA_HOME", "home/data"},
+                                           {"XDG_CACHE_HOME", "home/cache"}})
+            environment.insert(QString::fromLatin1(name),
+                               m_home.filePath(QString::fromLatin1(folder)));
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(m_home.filePath(u"errors"_s));
+        m_process.start(u"script"_s, {u"--quiet"_s, u"--flush"_s, u"--return"_s, u"--command"_s,
+                                      orca + u" --debug-file /dev/stdout"_s, logPath()});
+        if (!m_process.waitForStarted(10000))
+            return u"script (util-linux) did not start"_s;
+        // Orca's start-up (its settings, the accessibility bus, the registry) ends with
+        // this message.
+        if (!waitForSpeech([](const QString &line) { return line == u"Screen reader on."_s; }))
+            return u"Orca did not say \"Screen reader on.\"; it wrote: "_s + readTail();
+        return {};
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        // Orca ends on SIGTERM only after it has said goodbye through a speech server this
+        // machine may not have; its terminal's end ends it at once.
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+    // Everything Orca has spoken so far, one entry per utterance, blanks collapsed.
+    QStringList spoken()
+    {
+        QFile file(logPath());
+        if (file.open(QIODevice::ReadOnly)) {
+            file.seek(m_read);
+            m_pending += QString::fromUtf8(file.readAll());
+            m_read = file.pos();
+        }
+        m_pending.remove(u'\r');
+        static const QRegularExpression utterance(u"SPEECH OUTPUT: '(.*?)' ?\\{"_s,
+                                                  QRegularExpression::DotMatchesEverythingOption);
+        qsizetype consumed = 0;
+        for (auto match = utterance.globalMatch(m_pending); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            m_spoken.append(found.captured(1).simplified());
+            consumed = found.capturedEnd();
+        }
+        m_pending.remove(0, consumed);
+        return m_spoken;
+    }
+
+    // Waits until an utterance after the first `from` ones satisfies the predicate.
+    template <typename Predicate> bool waitForSpeech(Predicate matches, qsizetype from = 0)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const QStringList lines = spoken();
+            for (qsizetype index = from; index < lines.size(); ++index) {
+                if (matches(lines.at(index)))
+                    return true;
+            }
+            if (clock.elapsed() > SpeechTimeoutMs || m_process.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(50);
+        }
+    }
+
+    QString readTail()
+    {
+        QFile errors(m_home.filePath(u"errors"_s));
+        QFile log(logPath());
+        QByteArray text;
+        if (errors.open(QIODevice::ReadOnly))
+            text += errors.readAll().right(1000);
+        if (log.open(QIODevice::ReadOnly))
+            text += log.readAll().right(2000);
+        return QString::fromUtf8(text);
+    }
+
+private:
+    QString logPath() const { return m_home.filePath(u"orca-debug.log"_s); }
+
+    QTemporaryDir m_home;
+    QProcess m_process;
+    qint64 m_read = 0;
+    QString m_pending;
+    QStringList m_spoken;
+};
+
+// The English question texts, to tell which question an utterance reads out.
+QStringList bankQuestions()
+{
+    QStringList questions;
+    for (int index = 0; index < QuestionCount; ++index)
+        questions.append(QuestionBank::questionText(index).simplified());
+    return questions;
+}
+
+// The bank question an utterance contains, or an empty text.
+QString questionIn(const QString &utterance)
+{
+    static const QStringList questions = bankQuestions();
+    for (const QString &question : questions) {
+        if (utterance.contains(question))
+            return question;
+    }
+    return {};
+}
+
+// One key press and what must be heard after it: `key>fragment` presses the key (an
+// xdotool key name, none for the program's start) and waits until an utterance holds
+// the fragment.
+struct Step
+{
+    QString key;
+    QString heard;
+};
+
+Step step(const QString &text)
+{
+    const qsizetype separator = text.indexOf(u'>');
+    return {text.left(separator), text.mid(separator + 1)};
+}
+
+QStringList steps(std::initializer_list<QString> list)
+{
+    return QStringList(list);
+}
+
+QStringList answerAll()
+{
+    QStringList keys;
+    for (int number = 2; number <= QuestionCount; ++number)
+        keys.append(u"Return>Question No. %1 of 54"_s.arg(number));
+    // The last answer: the screen stays, the counter is read again.
+    keys.append(u"Return>Question No. 54 of 54"_s);
+    return keys;
+}
+
+} // namespace
+
+class OrcaTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    Orca m_orca;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),
+                 "CTest runs this test inside dbus-run-session");
+        QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(),
+                 "xdotool (Debian package xdotool) sends the real keys");
+        // Orca runs one copy per user: it leaves at once when this user runs one already.
+        QProcess others;
+        others.start(u"pgrep"_s, {u"-u"_s, QString::number(getuid()), u"-x"_s, u"orca"_s});
+        others.waitForFinished();
+        const QByteArray running = others.readAllStandardOutput().trimmed();
+        if (!running.isEmpty())
+            QSKIP(qPrintable(u"this user runs Orca already (process %1), and Orca allows one "
+                             "copy per user"_s.arg(QString::fromLatin1(running))));
+        const QString failure = m_orca.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // The program's accessibility bridge is on as a screen reader's user has it.
+        qputenv("QT_ACCESSIBILITY", "1");
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+
+    void cleanupTestCase() { m_orca.stop(); }
+
+    void spoken_data()
+    {
+        QTest::addColumn<QStringList>("before"); // steps to the window, each waited for
+        QTest::addColumn<QString>("key");        // xdotool key name; empty: the start
+        QTest::addColumn<QStringList>("heard");  // fragments of one utterance after it
+        QTest::addColumn<bool>("newQuestion");   // a question other than the one before
+
+        const QStringList toWizard = steps({u">Test Yourself Now"_s, u"space>Question No. 1"_s});
+        const QStringList toSecond = toWizard + steps({u"alt+n>Question No. 2 of 54"_s});
+        QTest::newRow("welcome window opens")
+            << QStringList() << QString() << QStringList{u"Test Yourself Now"_s, u"push button"_s}
+            << false;
+        QTest::newRow("Space on Test Yourself Now: the wizard opens")
+            << steps({u">Test Yourself Now"_s}) << u"space"_s
+            << QStringList{u"Question No. 1 of 54"_s} << true;
+        QTest::newRow("Alt+N in the wizard")
+            << toWizard << u"alt+n"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+        QTest::newRow("Enter on Next")
+            << toWizard << u"Return"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+        QTest::newRow("Space on Next")
+            << toWizard << u"space"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+        QTest::newRow("Alt+B in the wizard")
+            << toSecond << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s} << true;
+        QTest::newRow("File > Next from the menu")
+            << toWizard + steps({u"alt+f>Next"_s}) << u"Return"_s
+            << QStringList{u"Question No. 2 of 54"_s} << true;
+        QTest::newRow("N key: No")
+            << toWizard << u"n"_s << QStringList{u"Question No. 1 of 54"_s, u"No selected"_s}
+            << false;
+        QTest::newRow("3 key: May Be")
+            << toWizard << u"3"_s << QStringList{u"Question No. 1 of 54"_s, u"May Be selected"_s}
+            << false;
+        QTest::newRow("Back restores the answer")
+            << toWizard + steps({u"n>No selected"_s, u"Return>Question No. 2 of 54"_s,
+                                 u"y>Yes selected"_s})
+            << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s, u"No selected"_s} << true;
+        QTest::newRow("the result appears")
+            << toWizard + answerAll() << u"Return"_s
+            << QStringList{u"Your personality type is The "_s, u"Your Wing is "_s} << false;
+    }
+
+    void spoken()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, key);
+        QFETCH(QStringList, heard);
+        QFETCH(bool, newQuestion);
+
+        const qsizetype startedAt = m_orca.spoken().size();
+        RealProgram program({}, u"xcb"_s);
+        QString questionShown;
+        qsizetype from = startedAt;
+        const auto press = [&](const Step &next, const QStringList &fragments) -> QString {
+            // Without a key: what the program's start made Orca say.
+            if (!next.key.isEmpty()) {
+                from = m_orca.spoken().size();
+                if (!xdotool({u"key"_s, u"--clearmodifiers"_s, next.key}))
+                    return u"xdotool could not press "_s + next.key;
+            }
+            const bool spoken = m_orca.waitForSpeech(
+                [&](const QString &line) {
+                    return std::all_of(fragments.begin(), fragments.end(),
+                                       [&](const QString &f) { return line.contains(f); });
+                },
+                from);
+            if (!spoken)
+                return u"after \"%1\" Orca never said %2; it said: %3"_s.arg(
+                    next.key, fragments.join(u" + "_s), m_orca.spoken().mid(from).join(u" | "_s));
+            return QString();
+        };
+        const auto lastQuestion = [&](qsizetype since) {
+            QString question;
+            const QStringList lines = m_orca.spoken();
+            for (qsizetype index = since; index < lines.size(); ++index) {
+                const QString found = questionIn(lines.at(index));
+                if (!found.isEmpty())
+                    question = found;
+            }
+            return question;
+        };
+        for (const QString &text : before) {
+            const Step next = step(text);
+            const QString failure = press(next, {next.heard});
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            const QString question = lastQuestion(from);
+            if (!question.isEmpty())
+                questionShown = question;
+        }
+
+        const QString failure = press({key, QString()}, heard);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QStringList after = m_orca.spoken().mid(from);
+        qInfo().noquote() << "Orca said:" << after.join(u" | "_s);
+        if (newQuestion) {
+            const QString question = lastQuestion(from);
+            QVERIFY2(!question.isEmpty(),
+                     qPrintable(u"no question was read: "_s + after.join(u" | "_s)));
+            QVERIFY2(question != questionShown, qPrintable(u"the old question was read again"_s));
+            // Neither before nor with the new one.
+            if (!questionShown.isEmpty())
+                QVERIFY2(!after.join(u' ').contains(questionShown),
+                         qPrintable(u"the question shown before was read: "_s + questionShown));
+        }
+        program.killHard();
+    }
+};
+
+QTEST_MAIN(OrcaTest)
+
+#include "tst_orca.moc"
