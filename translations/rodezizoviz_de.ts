@@ -473,31 +473,67 @@
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation>Ihr Ergebnis wurde nicht gedruckt: Auf diesem Computer ist kein Drucker eingerichtet.</translation>
+        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Auf diesem Computer ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
         <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation>Ihr Ergebnis wurde nicht gedruckt: Der Drucker %1 kann nicht verwendet werden.</translation>
+        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>the print job could not be created</source>
-        <translation>Der Druckauftrag konnte nicht erstellt werden.</translation>
+        <translation type="vanished">Der Druckauftrag konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation>Ihr Ergebnis wurde nicht auf %1 gedruckt.
+        <translation type="vanished">Ihr Ergebnis wurde nicht auf %1 gedruckt.
 
 %2</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers läuft nicht (%1).</translation>
+        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers läuft nicht (%1).</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht.</translation>
+        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing the document for printing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending the document to the printer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer on %1 asks for a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
