@@ -17,7 +17,7 @@ build=(
   xdg-utils
 )
 test=(
-  pkg-config libqt6svg6 python3
+  pkg-config libqt6svg6 python3 openssl
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
   unrtf poppler-utils
