@@ -18,7 +18,7 @@ build=(
   fonts-noto-cjk
 )
 test=(
-  pkg-config libqt6svg6 python3
+  pkg-config libqt6svg6 python3 openssl
   fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
   orca dbus-daemon at-spi2-core

@@ -248,6 +248,13 @@ void StressRun::step()
 // busy (drawing the question order, for one) no input reaches it.
 bool StressRun::userCanActNow() const
 {
+    // A print runs in the background while the user could act: the run waits for its
+    // end, so that the same seed replays the same actions whatever the print's timing.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *document = qobject_cast<ResultDocumentWindow *>(window);
+            document && document->isPrinting())
+            return false;
+    }
     if (m_running.isEmpty())
         return true;
     QWidget *modal = QApplication::activeModalWidget();
