@@ -13,11 +13,6 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PrintJob", text);
-}
-
 // How often a wait for the print system looks whether it should go on.
 constexpr double LookAgainSeconds = 0.1;
 // How long removing an unfinished job from the queue may take.
@@ -31,32 +26,43 @@ QString printFailureMessage(PrintFailure failure, const QString &printer, const 
 {
     switch (failure) {
     case PrintFailure::NotRunning:
-        return translated("Your result was not printed: the print system of this computer is "
-                          "not running. Start it, or ask whoever looks after this computer.");
+        return QCoreApplication::translate(
+            "PrintJob", "Your result was not printed: the print system of this computer is "
+                        "not running. Start it, or ask whoever looks after this computer.");
     case PrintFailure::NoAnswer:
-        return translated("Your result was not printed: the print system does not answer. Try "
-                          "again later, or ask whoever looks after the printer.");
+        return QCoreApplication::translate(
+            "PrintJob", "Your result was not printed: the print system does not answer. Try "
+                        "again later, or ask whoever looks after the printer.");
     case PrintFailure::NoPrinter:
-        return translated("Your result was not printed: there is no printer set up on this "
-                          "computer.");
+        return QCoreApplication::translate(
+            "PrintJob", "Your result was not printed: there is no printer set up on this "
+                        "computer.");
     case PrintFailure::NoDefaultPrinter:
-        return translated("Your result was not printed: no printer is chosen as the default "
-                          "one. Choose one in the printer settings of this computer.");
+        return QCoreApplication::translate(
+            "PrintJob", "Your result was not printed: no printer is chosen as the default "
+                        "one. Choose one in the printer settings of this computer.");
     case PrintFailure::Refused: {
         const QString said = reason.trimmed();
         if (said.isEmpty() || said.compare(u"Success", Qt::CaseInsensitive) == 0 ||
             said.compare(u"successful-ok", Qt::CaseInsensitive) == 0)
-            return translated("Your result was not printed on %1: the print system did not "
-                              "take the job. Try again, or ask whoever looks after the printer.")
+            return QCoreApplication::translate(
+                       "PrintJob",
+                       "Your result was not printed on %1: the print system did not "
+                       "take the job. Try again, or ask whoever looks after the printer.")
                 .arg(printer);
-        return translated("Your result was not printed on %1.\n\n%2").arg(printer, said);
+        return QCoreApplication::translate("PrintJob", "Your result was not printed on %1.\n\n%2")
+            .arg(printer, said);
     }
     case PrintFailure::PasswordDeclined:
-        return translated("Your result was not printed on %1: the printer asked for a password.")
+        return QCoreApplication::translate(
+                   "PrintJob",
+                   "Your result was not printed on %1: the printer asked for a password.")
             .arg(printer);
     case PrintFailure::NotWritten:
-        return translated("Your result was not printed: the file to print could not be written "
-                          "(%1).")
+        return QCoreApplication::translate(
+                   "PrintJob",
+                   "Your result was not printed: the file to print could not be written "
+                   "(%1).")
             .arg(reason);
     }
     return {};
