@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Auf diesem Computer ist kein Drucker eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Der Drucker %1 kann nicht verwendet werden.</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">Der Druckauftrag konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">Ihr Ergebnis wurde nicht auf %1 gedruckt.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers läuft nicht (%1).</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht.</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorgang</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckte Seiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wird für den Druck vorbereitet …</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 wird gedruckt …</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wird an den Drucker gesendet …</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker auf %1 verlangt ein Passwort.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
 </context>
 <context>

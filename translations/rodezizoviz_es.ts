@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">Tu resultado no se ha impreso: no hay ninguna impresora configurada en este equipo.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">Tu resultado no se ha impreso: no se puede usar la impresora %1.</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">No se ha podido crear el trabajo de impresión.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">Tu resultado no se ha impreso en %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">Tu resultado no se ha impreso: el sistema de impresión de este equipo no está en marcha (%1).</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">Tu resultado no se ha impreso: el sistema de impresión de este equipo no responde.</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas impresas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el documento para imprimir…</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo la página %1 de %2…</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el documento a la impresora…</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora en %1 solicita una contraseña.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
 </context>
 <context>

@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">Votre résultat n&apos;a pas été imprimé&#xa0;: aucune imprimante n&apos;est configurée sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">Votre résultat n&apos;a pas été imprimé&#xa0;: l&apos;imprimante %1 ne peut pas être utilisée.</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">La tâche d&apos;impression n&apos;a pas pu être créée.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">Votre résultat n&apos;a pas été imprimé sur %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression de cet ordinateur ne fonctionne pas (%1).</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression de cet ordinateur ne répond pas.</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages imprimées</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du document pour l&apos;impression…</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page %1 sur %2…</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du document à l&apos;imprimante…</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante sur %1 demande un mot de passe.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
 </context>
 <context>
