@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
-        <translation>このプログラムの実行中を記録できる、ご自身専用のフォルダーがないため、同時に1つしか実行されないことを確認できません。XDG_RUNTIME_DIR または HOME にご自身専用のフォルダーを設定して、もう一度起動してください。</translation>
+        <translation>プログラムが実行中であることを記録できる、ご自身専用のフォルダーがないため、同時に1つしか実行されないことを確認できません。XDG_RUNTIME_DIR または HOME にご自身専用のフォルダーを設定して、もう一度起動してください。</translation>
     </message>
 </context>
 <context>
