@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが実行中であることを記録できる、ご自身専用のフォルダーがないため、同時に1つしか実行されないことを確認できません。XDG_RUNTIME_DIR または HOME にご自身専用のフォルダーを設定して、もう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -412,29 +412,29 @@
         <source>Y</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>N</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Key %1 or %2</source>
         <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キー %1 または %2</translation>
     </message>
     <message>
         <source>%1 selected</source>
         <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を選択中</translation>
     </message>
 </context>
 <context>
@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">結果を印刷できませんでした。このコンピューターにはプリンターが設定されていません。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">結果を印刷できませんでした。プリンター %1 を使用できません。</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">印刷ジョブを作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">結果をプリンター %1 で印刷できませんでした。
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">結果を印刷できませんでした。このコンピューターの印刷システムが動作していません（%1）。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">結果を印刷できませんでした。このコンピューターの印刷システムが応答しません。</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷中</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷済みのページ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷用にドキュメントを準備しています…</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ページ中 %1 ページ目を印刷しています…</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントをプリンターに送信しています…</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプリンターがパスワードを求めています。</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名(&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード(&amp;P):</translation>
     </message>
 </context>
 <context>
@@ -544,11 +516,11 @@
     </message>
     <message>
         <source>The file that was there was partly overwritten and is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルは一部が上書きされ、破損しています。</translation>
     </message>
     <message>
         <source>The file that was there is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルは変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -628,22 +600,14 @@
         <translation>結果レポート</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation type="vanished">：%1%</translation>
-    </message>
-    <message>
-        <source>Colour of %1 in the chart</source>
-        <translation type="vanished">グラフでの%1の色</translation>
-    </message>
-    <message>
         <source>Type %1, %2</source>
         <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイプ%1、%2</translation>
     </message>
     <message>
         <source>Type %1, %2: %3 %</source>
         <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイプ%1、%2：%3%</translation>
     </message>
 </context>
 <context>

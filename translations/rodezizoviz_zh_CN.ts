@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有只属于您的文件夹可供程序记录其正在运行，因此无法确保只运行一个副本。请将 XDG_RUNTIME_DIR 或 HOME 设为您自己的文件夹，然后重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -412,29 +412,29 @@
         <source>Y</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>N</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Key %1 or %2</source>
         <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键 %1 或 %2</translation>
     </message>
     <message>
         <source>%1 selected</source>
         <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已选择“%1”</translation>
     </message>
 </context>
 <context>
@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">您的结果未能打印：这台计算机上没有设置打印机。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">您的结果未能打印：无法使用打印机 %1。</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">无法创建打印作业。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">您的结果未能在打印机 %1 上打印。
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">您的结果未能打印：这台计算机的打印系统没有运行（%1）。</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">您的结果未能打印：这台计算机的打印系统没有响应。</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打印</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>已打印页数</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备打印文档…</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打印第 %1 页，共 %2 页…</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将文档发送到打印机…</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上的打印机要求输入密码。</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名(&amp;U)：</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码(&amp;P)：</translation>
     </message>
 </context>
 <context>
@@ -544,11 +516,11 @@
     </message>
     <message>
         <source>The file that was there was partly overwritten and is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>原有文件已被部分覆盖，现已损坏。</translation>
     </message>
     <message>
         <source>The file that was there is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>原有文件未被更改。</translation>
     </message>
 </context>
 <context>
@@ -628,22 +600,14 @@
         <translation>结果报告</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation type="vanished">：%1%</translation>
-    </message>
-    <message>
-        <source>Colour of %1 in the chart</source>
-        <translation type="vanished">%1在图表中的颜色</translation>
-    </message>
-    <message>
         <source>Type %1, %2</source>
         <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 型，%2</translation>
     </message>
     <message>
         <source>Type %1, %2: %3 %</source>
         <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 型，%2：%3%</translation>
     </message>
 </context>
 <context>
