@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma folderu należącego tylko do ciebie, w którym program mógłby zapisać, że działa, więc nie może zapewnić, że uruchomiona jest tylko jedna jego kopia. Ustaw XDG_RUNTIME_DIR lub HOME na własny folder i uruchom program ponownie.</translation>
     </message>
 </context>
 <context>
@@ -412,29 +412,29 @@
         <source>Y</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;Yes&quot; in the question wizard: one letter, the first of the word for &quot;Yes&quot; (German J, French O, Spanish S). It must differ from the keys for &quot;No&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>N</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;No&quot;: one letter, the first of the word for &quot;No&quot;. It must differ from the keys for &quot;Yes&quot; and &quot;May Be&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
         <comment>answer key</comment>
         <extracomment>The key that picks the answer &quot;May Be&quot;: one letter, the first of the word for &quot;May Be&quot; (German V for Vielleicht, French P for Peut-être, Spanish T for Tal vez). It must differ from the keys for &quot;Yes&quot; and &quot;No&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Key %1 or %2</source>
         <extracomment>Read by screen readers with each answer option: the keys that pick it, %1 its letter and %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz %1 lub %2</translation>
     </message>
     <message>
         <source>%1 selected</source>
         <extracomment>Read by screen readers after the question: the answer selected now; %1 is &quot;Yes&quot;, &quot;No&quot; or &quot;May Be&quot; as on the options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano: %1</translation>
     </message>
 </context>
 <context>
@@ -472,68 +472,40 @@
 %2</translation>
     </message>
     <message>
-        <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="vanished">Nie wydrukowano wyniku: na tym komputerze nie skonfigurowano żadnej drukarki.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the printer %1 cannot be used.</source>
-        <translation type="vanished">Nie wydrukowano wyniku: nie można użyć drukarki %1.</translation>
-    </message>
-    <message>
-        <source>the print job could not be created</source>
-        <translation type="vanished">Nie udało się utworzyć zadania drukowania.</translation>
-    </message>
-    <message>
-        <source>Your result was not printed on %1.
-
-%2</source>
-        <translation type="vanished">Nie wydrukowano wyniku na drukarce %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not run (%1).</source>
-        <translation type="vanished">Nie wydrukowano wyniku: system drukowania na tym komputerze nie działa (%1).</translation>
-    </message>
-    <message>
-        <source>Your result was not printed: the print system of this computer does not answer.</source>
-        <translation type="vanished">Nie wydrukowano wyniku: system drukowania na tym komputerze nie odpowiada.</translation>
-    </message>
-    <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukowane strony</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Preparing the document for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie dokumentu do druku…</translation>
     </message>
     <message>
         <source>Printing page %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie strony %1 z %2…</translation>
     </message>
     <message>
         <source>Sending the document to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie dokumentu do drukarki…</translation>
     </message>
     <message>
         <source>The printer on %1 asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka na serwerze %1 wymaga hasła.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa &amp;użytkownika:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło:</translation>
     </message>
 </context>
 <context>
@@ -544,11 +516,11 @@
     </message>
     <message>
         <source>The file that was there was partly overwritten and is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik został częściowo nadpisany i jest uszkodzony.</translation>
     </message>
     <message>
         <source>The file that was there is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -628,22 +600,14 @@
         <translation>Raport z wynikiem</translation>
     </message>
     <message>
-        <source>: %1 %</source>
-        <translation type="vanished">: %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Colour of %1 in the chart</source>
-        <translation type="vanished">Kolor na wykresie: %1</translation>
-    </message>
-    <message>
         <source>Type %1, %2</source>
         <extracomment>Read by screen readers for a bar of the chart before the result is in: %1 is the type&apos;s number, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ %1, %2</translation>
     </message>
     <message>
         <source>Type %1, %2: %3 %</source>
         <extracomment>Read by screen readers for a bar of the chart: %1 is the type&apos;s number, %2 its name, %3 the bar&apos;s height in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ %1, %2: %3&#xa0;%</translation>
     </message>
 </context>
 <context>
