@@ -113,6 +113,43 @@
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed: there is no printer set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed on %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed on %1: the printer asked for a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your result was not printed: the file to print could not be written (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Application is already running</source>
