@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem dieses Computers läuft nicht. Starten Sie es oder fragen Sie die Person, die diesen Computer betreut.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Das Drucksystem antwortet nicht. Versuchen Sie es später noch einmal oder fragen Sie die Person, die den Drucker betreut.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Auf diesem Computer ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Es ist kein Standarddrucker festgelegt. Wählen Sie einen in den Druckereinstellungen dieses Computers aus.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht auf %1 gedruckt: Das Drucksystem hat den Auftrag nicht angenommen. Versuchen Sie es noch einmal oder fragen Sie die Person, die den Drucker betreut.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht auf %1 gedruckt.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht auf %1 gedruckt: Der Drucker hat ein Passwort verlangt.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis wurde nicht gedruckt: Die zu druckende Datei konnte nicht geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
