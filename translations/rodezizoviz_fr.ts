@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression de cet ordinateur ne fonctionne pas. Démarrez-le ou adressez-vous à la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: le système d&apos;impression ne répond pas. Réessayez plus tard ou adressez-vous à la personne qui s&apos;occupe de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: aucune imprimante n&apos;est configurée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: aucune imprimante par défaut n&apos;est définie. Choisissez-en une dans les paramètres d&apos;impression de cet ordinateur.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé sur %1&#xa0;: le système d&apos;impression n&apos;a pas accepté la tâche d&apos;impression. Réessayez ou adressez-vous à la personne qui s&apos;occupe de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé sur %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé sur %1&#xa0;: l&apos;imprimante a demandé un mot de passe.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat n&apos;a pas été imprimé&#xa0;: le fichier à imprimer n&apos;a pas pu être écrit (%1).</translation>
     </message>
 </context>
 <context>
