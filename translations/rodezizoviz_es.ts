@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso: el sistema de impresión de este equipo no está en marcha. Inícialo o pregunta a la persona que se encarga de este equipo.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso: el sistema de impresión no responde. Vuelve a intentarlo más tarde o pregunta a la persona que se encarga de la impresora.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso: no hay ninguna impresora configurada en este equipo.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso: no hay ninguna impresora predeterminada. Elige una en la configuración de impresoras de este equipo.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso en %1: el sistema de impresión no ha aceptado el trabajo. Vuelve a intentarlo o pregunta a la persona que se encarga de la impresora.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso en %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso en %1: la impresora ha solicitado una contraseña.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado no se ha impreso: no se ha podido escribir el archivo de impresión (%1).</translation>
     </message>
 </context>
 <context>
