@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат: система печати на этом компьютере не запущена. Запустите её или обратитесь к тому, кто обслуживает этот компьютер.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат: система печати не отвечает. Повторите попытку позже или обратитесь к тому, кто обслуживает принтер.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат: на этом компьютере не настроен ни один принтер.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат: не выбран принтер по умолчанию. Выберите его в настройках принтеров этого компьютера.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат на принтере %1: система печати не приняла задание. Повторите попытку или обратитесь к тому, кто обслуживает принтер.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат на принтере %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат на принтере %1: был запрошен пароль.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать результат: ошибка записи файла для печати (%1).</translation>
     </message>
 </context>
 <context>
