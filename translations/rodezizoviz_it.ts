@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato: il sistema di stampa di questo computer non è in esecuzione. Avvialo o chiedi a chi si occupa di questo computer.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato: il sistema di stampa non risponde. Riprova più tardi o chiedi a chi si occupa della stampante.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato: su questo computer non è configurata nessuna stampante.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato: non è stata scelta una stampante predefinita. Scegline una nelle impostazioni delle stampanti di questo computer.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato su %1: il sistema di stampa non ha accettato il lavoro. Riprova o chiedi a chi si occupa della stampante.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato su %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato su %1: la stampante ha chiesto una password.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato non è stato stampato: non è stato possibile scrivere il file da stampare (%1).</translation>
     </message>
 </context>
 <context>

@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を印刷できませんでした。このコンピューターの印刷システムが動作していません。印刷システムを起動するか、このコンピューターの管理者にお問い合わせください。</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を印刷できませんでした。印刷システムが応答しません。しばらくしてからもう一度お試しいただくか、プリンターの管理者にお問い合わせください。</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を印刷できませんでした。このコンピューターにはプリンターが設定されていません。</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を印刷できませんでした。既定のプリンターが選択されていません。このコンピューターのプリンター設定でプリンターを選択してください。</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を %1 で印刷できませんでした。印刷システムがジョブを受け付けませんでした。もう一度お試しいただくか、プリンターの管理者にお問い合わせください。</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を %1 で印刷できませんでした。
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を %1 で印刷できませんでした。プリンターからパスワードを求められました。</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を印刷できませんでした。印刷用のファイルを書き込めませんでした（%1）。</translation>
     </message>
 </context>
 <context>

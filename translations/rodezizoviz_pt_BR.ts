@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso: o sistema de impressão deste computador não está em execução. Inicie-o ou peça ajuda a quem cuida deste computador.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso: o sistema de impressão não responde. Tente novamente mais tarde ou peça ajuda a quem cuida da impressora.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso: não há nenhuma impressora configurada neste computador.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso: nenhuma impressora foi escolhida como padrão. Escolha uma nas configurações de impressora deste computador.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso em %1: o sistema de impressão não aceitou o trabalho. Tente novamente ou peça ajuda a quem cuida da impressora.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso em %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso em %1: a impressora pediu uma senha.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado não foi impresso: não foi possível gravar o arquivo a ser impresso (%1).</translation>
     </message>
 </context>
 <context>

@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能打印：这台计算机的打印系统没有运行。请启动打印系统，或咨询这台计算机的管理人员。</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能打印：打印系统没有响应。请稍后重试，或咨询打印机的管理人员。</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能打印：这台计算机上没有设置打印机。</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能打印：没有选择默认打印机。请在这台计算机的打印机设置中选择一台。</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能在 %1 上打印：打印系统没有接受该打印作业。请重试，或咨询打印机的管理人员。</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能在 %1 上打印。
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能在 %1 上打印：打印机要求输入密码。</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>您的结果未能打印：无法写入要打印的文件（%1）。</translation>
     </message>
 </context>
 <context>
