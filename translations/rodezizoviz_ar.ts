@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك: نظام الطباعة في هذا الحاسوب لا يعمل. شغّله، أو اطلب المساعدة من المسؤول عن هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك: نظام الطباعة لا يستجيب. حاول مرة أخرى لاحقًا، أو اطلب المساعدة من المسؤول عن الطابعة.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك: لا توجد طابعة مُعدّة على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك: لم تُحدَّد طابعة افتراضية. اختر واحدة في إعدادات الطابعات على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك على %1: لم يقبل نظام الطباعة مهمة الطباعة. حاول مرة أخرى، أو اطلب المساعدة من المسؤول عن الطابعة.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك على %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك على %1: طلبت الطابعة كلمة مرور.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع نتيجتك: تعذّرت كتابة ملف الطباعة (%1).</translation>
     </message>
 </context>
 <context>

@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt: het afdruksysteem van deze computer is niet actief. Start het, of vraag het aan degene die deze computer beheert.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt: het afdruksysteem reageert niet. Probeer het later opnieuw, of vraag het aan degene die de printer beheert.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt: er is op deze computer geen printer ingesteld.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt: er is geen standaardprinter gekozen. Kies er een in de printerinstellingen van deze computer.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt op %1: het afdruksysteem heeft de opdracht niet aangenomen. Probeer het opnieuw, of vraag het aan degene die de printer beheert.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt op %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt op %1: de printer vroeg om een wachtwoord.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaat is niet afgedrukt: het af te drukken bestand kon niet worden geschreven (%1).</translation>
     </message>
 </context>
 <context>

@@ -116,37 +116,39 @@
     <name>PrintJob</name>
     <message>
         <source>Your result was not printed: the print system of this computer is not running. Start it, or ask whoever looks after this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku: system drukowania tego komputera nie działa. Uruchom go lub poproś o pomoc osobę, która opiekuje się tym komputerem.</translation>
     </message>
     <message>
         <source>Your result was not printed: the print system does not answer. Try again later, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku: system drukowania nie odpowiada. Spróbuj ponownie później lub poproś o pomoc osobę, która opiekuje się drukarką.</translation>
     </message>
     <message>
         <source>Your result was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku: na tym komputerze nie skonfigurowano żadnej drukarki.</translation>
     </message>
     <message>
         <source>Your result was not printed: no printer is chosen as the default one. Choose one in the printer settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku: nie wybrano drukarki domyślnej. Wybierz ją w ustawieniach drukarek tego komputera.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the print system did not take the job. Try again, or ask whoever looks after the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku na drukarce %1: system drukowania nie przyjął zadania. Spróbuj ponownie lub poproś o pomoc osobę, która opiekuje się drukarką.</translation>
     </message>
     <message>
         <source>Your result was not printed on %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku na drukarce %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your result was not printed on %1: the printer asked for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku na drukarce %1: drukarka zażądała hasła.</translation>
     </message>
     <message>
         <source>Your result was not printed: the file to print could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano wyniku: nie udało się zapisać pliku do wydruku (%1).</translation>
     </message>
 </context>
 <context>
