@@ -6,6 +6,7 @@
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
