@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software ganz unter Ihrer Marke auf Ihrer Website an.</translation>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr Internetgeschäft und verdienen Sie online Geld. Diese Software gibt es ganz unter Ihrer Marke.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation>Test &amp;wiederholen</translation>
+        <translation>&amp;Neuer Test</translation>
     </message>
     <message>
         <source>&amp;Donate</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Activité à domicile&#xa0;: créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Proposez ce logiciel entièrement à votre marque sur votre site.</translation>
+        <translation>Activité à domicile&#xa0;: lancez votre entreprise en ligne et gagnez de l&apos;argent. Proposez ce logiciel à votre marque sur votre site.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>Faire un &amp;don</translation>
+        <translation>&amp;Soutenir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>Faire un &amp;don</translation>
+        <translation>&amp;Soutenir</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Donate</source>
-        <translation>Faire un don</translation>
+        <translation>Soutenir</translation>
     </message>
     <message>
         <source>Exit</source>

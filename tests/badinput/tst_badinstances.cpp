@@ -8,6 +8,7 @@
 #include "specialfiles.h"
 #include "windowcheck.h"
 
+#include "app/instancelock.h"
 #include "app/program.h"
 #include "engine/settingsstore.h"
 #include "widgets/messagebox.h"
@@ -148,10 +149,10 @@ private Q_SLOTS:
         QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
         QCOMPARE(answers.texts(), QStringList());
         {
-            Program second([](int) {});
-            MessageBox::ScriptedAnswers refused;
-            QVERIFY(!second.startProgram());
-            QCOMPARE(refused.texts(), QStringList{u"Application is already running"_s});
+            // The copy that runs holds the lock: another copy would be refused. (A second
+            // Program in this process would end the first one's windows with its own end.)
+            InstanceLock other;
+            QCOMPARE(other.acquire(), InstanceLock::Outcome::HeldElsewhere);
         }
         program.welcomeWindow()->close();
         QCOMPARE(quits, QList<int>{0});

@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -686,8 +687,10 @@ void TestLanguages::printedDocumentEmbedsItsFonts()
     window.setPdfPrintTarget(pdf);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy ended(&window, &ResultDocumentWindow::printEnded);
     QTest::mouseClick(child<QPushButton>(&window, u"cmdPrint"_s), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(ended.wait(60000));
+    QVERIFY(QFileInfo(pdf).size() > 0);
     window.close();
 
     const QStringList fonts = QString::fromUtf8(runProgram(u"pdffonts"_s, {pdf})).split(u'\n');

@@ -362,8 +362,10 @@ private Q_SLOTS:
             QVERIFY(xdotool({u"mousemove"_s, QString::number(inBox.x()), QString::number(inBox.y()),
                              u"click"_s, u"1"_s}));
         }
-        QVERIFY(xdotool({u"key"_s, u"asciitilde"_s}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(u'~'), 5000);
+        // A key that takes a letter away: the document is longer than typing may add to.
+        const qsizetype length = m_box->toPlainText().size();
+        QVERIFY(xdotool({u"key"_s, u"BackSpace"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_box->toPlainText().size(), length - 1, 5000);
         QVERIFY2(m_window->isPrinting(), "the key arrived while the document printed");
         QVERIFY(ended.wait(60000));
         // Whatever came meanwhile is not carried out afterwards.

@@ -9,8 +9,8 @@
 #include "engine/twips.h"
 #include "longtext.h"
 #include "modalcloser.h"
-#include "output/resultfile.h"
 #include "output/printhandover.h"
+#include "output/resultfile.h"
 #include "printspool.h"
 #include "privileged.h"
 #include "recordingsink.h"
@@ -800,11 +800,12 @@ void TestResultDocumentWindow::longPrint()
     QTest::mouseClick(print, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
     print->click();
-    // Typing reaches the document at once; the copy being printed stays as it was.
+    // A key reaches the document at once (one that takes a letter away: the document is
+    // longer than typing may add to); the copy being printed stays as it was.
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(box, u"~typed"_s);
-    QVERIFY(box->toPlainText().endsWith(u"~typed"_s));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->toPlainText(), text.chopped(1));
 
     QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
     QVERIFY2(clock.elapsed() >= 450, qPrintable(u"shown after %1 ms"_s.arg(clock.elapsed())));
