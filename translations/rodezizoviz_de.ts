@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software unter Ihrer Marke auf Ihrer Website an. Hier klicken für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr Internetgeschäft und verdienen Sie online Geld. Diese Software gibt es unter Ihrer Marke. Hier klicken für Details.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Soutenir</translation>
+        <translation>Sou&amp;tenir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Soutenir</translation>
+        <translation>Sou&amp;tenir</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>

@@ -364,7 +364,7 @@ private Q_SLOTS:
         }
         // A key that takes a letter away: the document is longer than typing may add to.
         const qsizetype length = m_box->toPlainText().size();
-        QVERIFY(xdotool({u"key"_s, u"BackSpace"_s}));
+        QVERIFY(xdotool({u"key"_s, u"Delete"_s}));
         QTRY_COMPARE_WITH_TIMEOUT(m_box->toPlainText().size(), length - 1, 5000);
         QVERIFY2(m_window->isPrinting(), "the key arrived while the document printed");
         QVERIFY(ended.wait(60000));
