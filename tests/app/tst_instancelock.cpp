@@ -4,9 +4,9 @@
 #include "app/instancelock.h"
 
 #include "filecontents.h"
+#include "nonregularfiles.h"
 #include "privileged.h"
 #include "scopedenvironment.h"
-#include "specialfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

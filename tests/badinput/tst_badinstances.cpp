@@ -3,9 +3,9 @@
 
 #include "badinput.h"
 
+#include "nonregularfiles.h"
 #include "realprogram.h"
 #include "scopedenvironment.h"
-#include "specialfiles.h"
 #include "windowcheck.h"
 
 #include "app/instancelock.h"

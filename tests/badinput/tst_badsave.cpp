@@ -4,8 +4,8 @@
 #include "badinput.h"
 
 #include "modalcloser.h"
+#include "nonregularfiles.h"
 #include "scoredresult.h"
-#include "specialfiles.h"
 #include "windowcheck.h"
 
 #include "engine/programstate.h"

@@ -5,8 +5,8 @@
 #include "engine/userfolders.h"
 
 #include "filecontents.h"
+#include "nonregularfiles.h"
 #include "scopedenvironment.h"
-#include "specialfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
