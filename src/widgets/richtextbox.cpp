@@ -52,13 +52,6 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
     // Pasted text takes the caret's style, so the content stays what the RTF writer carries.
     setAcceptRichText(false);
-    // After the paste, so that a drop is complete before the user is asked anything.
-    m_pasteShortenedNotice = [this] {
-        QTimer::singleShot(0, this, [this] {
-            MessageBox::information(window(),
-                                    tr("The pasted text was too long and has been shortened."));
-        });
-    };
 }
 
 RichTextBox::~RichTextBox()
@@ -122,11 +115,6 @@ QByteArray RichTextBox::toRtf() const
     return writeRtf(*document(), font());
 }
 
-void RichTextBox::setPasteShortenedNotice(std::function<void()> notice)
-{
-    m_pasteShortenedNotice = std::move(notice);
-}
-
 void RichTextBox::setWebLinksActive(bool active)
 {
     if (!active)
@@ -161,8 +149,13 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         plain.setText(text);
         QTextEdit::insertFromMimeData(&plain);
     }
-    if (shortened && m_pasteShortenedNotice)
-        m_pasteShortenedNotice();
+    // After the paste, so that a drop is complete before the user is asked anything.
+    if (shortened) {
+        QTimer::singleShot(0, this, [this] {
+            MessageBox::information(window(),
+                                    tr("The pasted text was too long and has been shortened."));
+        });
+    }
 }
 
 int RichTextBox::roomLeft() const

@@ -55,12 +55,6 @@ public:
     // The whole content as standard RTF, runs with their bold flags and colours.
     QByteArray toRtf() const;
 
-    // Runs, before the paste returns, whenever a paste or drop was cut to MaxPasteLength
-    // or to the room left under MaxDocumentLength.
-    // Unless replaced, it tells the user so in a message box over the box's window once
-    // the paste is complete.
-    void setPasteShortenedNotice(std::function<void()> notice);
-
     // While on, the web addresses in the text show as links and open on a left
     // button-down (see LinkHook). Off at first; switching on (or off) again changes nothing.
     void setWebLinksActive(bool active);
@@ -72,8 +66,9 @@ public:
 protected:
     bool event(QEvent *event) override;
     // Pastes and drops insert plain text only, in the caret's style, at most MaxPasteLength
-    // characters of it and no more than the document has room for. A source that offers no
-    // formats or no text inserts nothing.
+    // characters of it and no more than the document has room for; once a paste or drop is
+    // complete, a message box over the box's window says when text was left out. A source
+    // that offers no formats or no text inserts nothing.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     // A full document takes no more typed text; keys that edit otherwise still work.
@@ -86,7 +81,6 @@ private:
     // How many more characters the document takes in place of the selection.
     int roomLeft() const;
 
-    std::function<void()> m_pasteShortenedNotice;
     std::unique_ptr<LinkHook> m_linkHook;
     // The clipboard owns the data and deletes it once replaced.
     mutable QPointer<QMimeData> m_lastCopy;

@@ -7,6 +7,7 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
+#include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
@@ -187,8 +188,7 @@ private Q_SLOTS:
         text += u" END-OF-PASTE"_s;
 
         AnySchemeCatcher catcher;
-        int notices = 0;
-        m_box->setPasteShortenedNotice([&notices] { ++notices; });
+        MessageBox::ScriptedAnswers answers;
         m_box->setFocus();
         QTest::keyClick(m_box, Qt::Key_Home, Qt::ControlModifier);
         const int before = m_box->document()->characterCount();
@@ -199,7 +199,12 @@ private Q_SLOTS:
         qInfo("pasted %lld characters in %lld ms", qint64(text.size()), pasting.elapsed());
         const qsizetype kept = qMin(text.size(), qsizetype(RichTextBox::MaxPasteLength));
         QCOMPARE(m_box->document()->characterCount(), before + kept);
-        QCOMPARE(notices, kept < text.size() ? 1 : 0);
+        // The message comes once the paste is complete.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(answers.texts(),
+                 kept < text.size()
+                     ? QStringList{u"The pasted text was too long and has been shortened."_s}
+                     : QStringList{});
         // What was copied elsewhere stays on the clipboard.
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
         QVERIFY(m_box->toPlainText().startsWith(text.left(kept)));

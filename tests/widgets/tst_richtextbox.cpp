@@ -10,6 +10,7 @@
 #include "output/resultfile.h"
 #include "reporttext.h"
 #include "scoredresult.h"
+#include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 
@@ -39,6 +40,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// What the box says after a paste that left text out.
+const QString ShortenedMessage = u"The pasted text was too long and has been shortened."_s;
 
 // A text with every character the RTF writer has to escape: backslash, braces, an
 // accented letter and a character beyond the basic plane (a surrogate pair).
@@ -538,8 +542,7 @@ void TestRichTextBox::pasteIsBounded()
 
     ShownBox shown;
     QVERIFY(shown.ok);
-    int notices = 0;
-    shown.box.setPasteShortenedNotice([&notices] { ++notices; });
+    MessageBox::ScriptedAnswers answers;
     QGuiApplication::clipboard()->setText(text);
 
     QElapsedTimer timer;
@@ -549,7 +552,9 @@ void TestRichTextBox::pasteIsBounded()
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed < 2000, qPrintable(u"%1 ms"_s.arg(elapsed)));
     QCOMPARE(shown.box.toPlainText(), text.left(kept));
-    QCOMPARE(notices, kept < text.size() ? 1 : 0);
+    // The message comes once the paste is complete.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(answers.texts(), kept < text.size() ? QStringList{ShortenedMessage} : QStringList{});
 }
 
 void TestRichTextBox::shortenedPasteTellsTheUser()
@@ -565,7 +570,7 @@ void TestRichTextBox::shortenedPasteTellsTheUser()
 
     shown.pasteByKey();
     QTRY_VERIFY(closer.dialogSeen());
-    QCOMPARE(closer.text(), u"The pasted text was too long and has been shortened."_s);
+    QCOMPARE(closer.text(), ShortenedMessage);
     QCOMPARE(closer.title(), u"RO Dezizoviz Izuvaded"_s);
     QCOMPARE(lengthWhenTold, RichTextBox::MaxPasteLength);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
@@ -599,8 +604,7 @@ void TestRichTextBox::documentIsBounded()
 
     ShownBox shown;
     QVERIFY(shown.ok);
-    int notices = 0;
-    shown.box.setPasteShortenedNotice([&notices] { ++notices; });
+    MessageBox::ScriptedAnswers answers;
     const QString typed = u"typed first"_s;
     QTest::keyClicks(&shown.box, typed);
     QGuiApplication::clipboard()->setText(pasted);
@@ -620,7 +624,7 @@ void TestRichTextBox::documentIsBounded()
         QCOMPARE(length(), qMin(limit, limit - room + int(pasted.size())));
     }
     QCOMPARE(length(), limit);
-    QCOMPARE(notices, expectedNotices);
+    QCOMPARE(answers.texts(), QStringList(expectedNotices, ShortenedMessage));
     QVERIFY(expectedNotices >= 1);
     QVERIFY(shown.box.toPlainText().startsWith(typed));
 
