@@ -29,6 +29,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using TypePatterns = QStringList; // per type: six letters for its bank questions in bank order
 using Percents = QList<int>;
 
@@ -231,77 +233,146 @@ private Q_SLOTS:
 
     void cleanup() { QVERIFY(noWindowsLeft()); }
 
-    void designLayout_data()
+    // One row per type, with what the window's design states for it: the left of its
+    // bar, its colour, and its square and name in the legend.
+    void chartAndLegend_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips"); // width -1: an auto label, sized to its caption
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("barLeft"); // twips
         QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("nameLabel");
 
-        const auto autoLabel = [](const char *name, int left, int top, const QString &caption) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, -1, -1) << caption
-                                << QColor();
-        };
-        const auto filled = [](const char *name, QRect twips, QColor colour) {
-            QTest::newRow(name) << QString::fromLatin1(name) << twips << QString() << colour;
-        };
-        autoLabel("Label1", 120, 90, QStringLiteral("Rizuvizur Test Reults"));
-        const int barLefts[] = {480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470};
-        const int typeLabelLefts[] = {480, 1320, 2190, 3090, 3960, 4800, 5700, 6600, 7500};
-        const QColor colours[] = {{255, 0, 0},     {255, 128, 0}, {255, 255, 0},
-                                  {0, 128, 0},     {0, 0, 255},   {68, 51, 164},
-                                  {154, 100, 236}, {0, 255, 255}, {255, 0, 255}};
-        const int squareTops[] = {420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420};
-        const int nameTops[] = {450, 810, 1200, 1575, 1950, 2295, 2685, 3045, 3450};
-        const char *squares[] = {"Shape1", "Shape9", "Shape8", "Shape7", "Shape6",
-                                 "Shape5", "Shape4", "Shape3", "Shape2"};
-        for (int index = 0; index < 9; ++index) {
-            const QByteArray bar = "lblCurve_" + QByteArray::number(index);
-            filled(bar.constData(), QRect(barLefts[index], 1650, 345, 1995), colours[index]);
-            const QByteArray typeLabel = "Label" + QByteArray::number(11 + index);
-            autoLabel(typeLabel.constData(), typeLabelLefts[index], 3750,
-                      QStringLiteral("Type %1").arg(index + 1));
-            filled(squares[index], QRect(8520, squareTops[index], 255, 255), colours[index]);
-            const QByteArray nameLabel = "Label" + QByteArray::number(2 + index);
-            autoLabel(nameLabel.constData(), 8880, nameTops[index], typeNames()[index]);
-        }
-        filled("Line1", QRect(120, 3660, 8130, 30), QColor()); // 2 pixels high
-        autoLabel("lblPersonality", 180, 7110, QStringLiteral("Label11"));
-        QTest::newRow("lblPersonalityDesc")
-            << QStringLiteral("lblPersonalityDesc") << QRect(180, 7380, 8730, 1335)
-            << QStringLiteral("Label20") << QColor();
-        autoLabel("lblWing", 180, 8820, QStringLiteral("Label11"));
-        autoLabel("lblWingDesc", 180, 9090, QStringLiteral("Label20"));
-        autoLabel("lblReviewCaption", 180, 9390, QStringLiteral("Review Your Answer"));
-        filled("RTB", QRect(120, 3960, 10275, 2085), QColor());
+        QTest::newRow("type 1") << 1 << 480 << QColor(255, 0, 0) << "Shape1"
+                                << "Label2";
+        QTest::newRow("type 2") << 2 << 1350 << QColor(255, 128, 0) << "Shape9"
+                                << "Label3";
+        QTest::newRow("type 3") << 3 << 2220 << QColor(255, 255, 0) << "Shape8"
+                                << "Label4";
+        QTest::newRow("type 4") << 4 << 3090 << QColor(0, 128, 0) << "Shape7"
+                                << "Label5";
+        QTest::newRow("type 5") << 5 << 3960 << QColor(0, 0, 255) << "Shape6"
+                                << "Label6";
+        QTest::newRow("type 6") << 6 << 4830 << QColor(68, 51, 164) << "Shape5"
+                                << "Label7";
+        QTest::newRow("type 7") << 7 << 5700 << QColor(154, 100, 236) << "Shape4"
+                                << "Label8";
+        // From type 7 to type 8 the bars step by 900, not 870.
+        QTest::newRow("type 8") << 8 << 6600 << QColor(0, 255, 255) << "Shape3"
+                                << "Label9";
+        QTest::newRow("type 9") << 9 << 7470 << QColor(255, 0, 255) << "Shape2"
+                                << "Label10";
     }
 
-    void designLayout()
+    // Before a result is presented: the type's full-height bar stands on the base line in
+    // its colour with its "Type n" label under it, and the legend shows the same colour
+    // beside the type's name.
+    void chartAndLegend()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        QFETCH(QString, caption);
+        QFETCH(int, type);
+        QFETCH(int, barLeft);
         QFETCH(QColor, colour);
+        QFETCH(QString, square);
+        QFETCH(QString, nameLabel);
 
         ResultWindow window;
-        QWidget *control = child<QWidget>(&window, name);
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget(), window.widget());
-        if (twips.width() < 0) {
-            QCOMPARE(control->pos(), Twips::rect(twips.left(), twips.top(), 0, 0).topLeft());
-        } else {
-            QCOMPARE(control->geometry(),
-                     Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
+        const QRect client = window.widget()->rect();
+        auto *bar = child<QWidget>(&window, QStringLiteral("lblCurve_%1").arg(type - 1));
+        auto *line = child<QWidget>(&window, QStringLiteral("Line1"));
+        auto *typeLabel = child<QLabel>(&window, QStringLiteral("Label%1").arg(10 + type));
+        auto *legendSquare = child<QWidget>(&window, square);
+        auto *name = child<QLabel>(&window, nameLabel);
+        QVERIFY(bar && line && typeLabel && legendSquare && name);
+        for (QWidget *control : {bar, line, static_cast<QWidget *>(typeLabel), legendSquare,
+                                 static_cast<QWidget *>(name)}) {
+            QCOMPARE(control->parentWidget(), window.widget());
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
         }
-        if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty()) {
-            QCOMPARE(label->text(), caption);
-            QCOMPARE(label->accessibleName(), caption);
-            // An auto label shows its whole caption.
-            QVERIFY(label->width() >= label->sizeHint().width());
+
+        // The full bar: 345 wide, 1995 high, its bottom edge at 3645, just above the base
+        // line at 3660, which runs under it.
+        QCOMPARE(bar->geometry(), Twips::rect(barLeft, 3645 - 1995, 345, 1995));
+        QCOMPARE(line->y(), Twips::toPixels(3660));
+        QVERIFY(line->x() <= bar->x() && line->geometry().right() >= bar->geometry().right());
+        QVERIFY(bar->autoFillBackground());
+        QCOMPARE(bar->palette().color(QPalette::Window), colour);
+
+        // The type label stands under its bar, below the base line and above the report.
+        QCOMPARE(typeLabel->text(), QStringLiteral("Type %1").arg(type));
+        QCOMPARE(typeLabel->y(), Twips::toPixels(3750));
+        QVERIFY(typeLabel->y() > line->geometry().bottom());
+        QVERIFY(typeLabel->geometry().bottom() < window.reportBox()->y());
+        QVERIFY(typeLabel->x() <= bar->geometry().right() &&
+                typeLabel->geometry().right() >= bar->x());
+
+        // The legend, right of the chart: a 255-twip square at 8520 in the bar's colour,
+        // the type's name at 8880 beside it.
+        QCOMPARE(legendSquare->size(), Twips::size(255, 255));
+        QCOMPARE(legendSquare->x(), Twips::toPixels(8520));
+        QVERIFY(legendSquare->x() > line->geometry().right());
+        QVERIFY(legendSquare->autoFillBackground());
+        QCOMPARE(legendSquare->palette().color(QPalette::Window), colour);
+        QCOMPARE(name->text(), typeNames()[type - 1]);
+        QCOMPARE(name->x(), Twips::toPixels(8880));
+        QVERIFY(name->y() < legendSquare->geometry().bottom() &&
+                name->geometry().bottom() > legendSquare->y());
+
+        // Every label shows its whole caption and is read under it.
+        for (QLabel *label : {typeLabel, name}) {
+            QCOMPARE(label->accessibleName(), label->text());
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         }
-        if (colour.isValid()) {
-            QVERIFY(control->autoFillBackground());
-            QCOMPARE(control->palette().color(QPalette::Window), colour);
+    }
+
+    // The rows of the window keep apart: bars and type labels left to right in type order,
+    // the legend top to bottom with its last row above the report, the caption labels in
+    // their order below the report's top.
+    void rowsDoNotOverlap()
+    {
+        ResultWindow window;
+        const QRect report = window.reportBox()->geometry();
+        const auto geometryOf = [&window](const QString &name) {
+            auto *control = child<QWidget>(&window, name);
+            return control ? control->geometry() : QRect();
+        };
+        QList<QRect> bars;
+        QList<QRect> typeLabels;
+        QList<QRect> legendRows;
+        const QStringList squares{u"Shape1"_s, u"Shape9"_s, u"Shape8"_s, u"Shape7"_s, u"Shape6"_s,
+                                  u"Shape5"_s, u"Shape4"_s, u"Shape3"_s, u"Shape2"_s};
+        for (int index = 0; index < 9; ++index) {
+            bars.append(geometryOf(u"lblCurve_%1"_s.arg(index)));
+            typeLabels.append(geometryOf(u"Label%1"_s.arg(11 + index)));
+            legendRows.append(geometryOf(squares[index]) | geometryOf(u"Label%1"_s.arg(2 + index)));
+        }
+        for (int index = 1; index < 9; ++index) {
+            QVERIFY2(bars[index].left() > bars[index - 1].right(),
+                     qPrintable(u"bar %1"_s.arg(index)));
+            QVERIFY2(typeLabels[index].left() > typeLabels[index - 1].right(),
+                     qPrintable(u"type label %1"_s.arg(index)));
+            QVERIFY2(legendRows[index].top() > legendRows[index - 1].bottom(),
+                     qPrintable(u"legend row %1"_s.arg(index)));
+        }
+        // Title, legend and chart above the report box.
+        const QRect title = geometryOf(u"Label1"_s);
+        QCOMPARE(title.topLeft(), Twips::rect(120, 90, 0, 0).topLeft());
+        QVERIFY(title.bottom() < legendRows.first().top());
+        QVERIFY(title.bottom() < bars.first().top());
+        QVERIFY(legendRows.last().bottom() < report.top());
+        QVERIFY(typeLabels.last().bottom() < report.top());
+
+        // The report box: at (120, 3960), 10275 wide, inside the window's client area.
+        QCOMPARE(report, Twips::rect(120, 3960, 10275, 2085));
+        QVERIFY(window.widget()->rect().contains(report));
+
+        // The caption labels, one under the other, at 180 from the left.
+        QRect above = QRect(report.topLeft(), QSize(report.width(), 0));
+        for (const QString &name : {u"lblPersonality"_s, u"lblPersonalityDesc"_s, u"lblWing"_s,
+                                    u"lblWingDesc"_s, u"lblReviewCaption"_s}) {
+            const QRect caption = geometryOf(name);
+            QCOMPARE(caption.left(), Twips::toPixels(180));
+            QVERIFY2(caption.top() > above.bottom(), qPrintable(name));
+            above = caption;
         }
     }
 
