@@ -44,6 +44,8 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "findwindow.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
@@ -157,6 +159,16 @@ QWidget *topLevel(const QString &name)
     fail(qPrintable(QStringLiteral("no visible %1").arg(name)));
 }
 
+// The program's open window of type T.
+template <typename T> T *window()
+{
+    T *found = findWindow<T>();
+    if (!found)
+        fail(qPrintable(
+            QStringLiteral("no open %1").arg(QLatin1StringView(T::staticMetaObject.className()))));
+    return found;
+}
+
 // One user action, from the moment it is taken.
 class Action
 {
@@ -248,9 +260,9 @@ void checkPrinted(const QString &path)
     file.remove();
 }
 
-void checkResult(Program &program)
+void checkResult()
 {
-    const QList<ResultWindow::ReviewRow> &rows = program.resultWindow()->reviewRows();
+    const QList<ResultWindow::ReviewRow> &rows = window<ResultWindow>()->reviewRows();
     if (rows.size() != QuestionCount)
         fail("the review list does not hold every answer");
     for (const ResultWindow::ReviewRow &row : rows) {
@@ -261,9 +273,9 @@ void checkResult(Program &program)
 
 // Clicks Save in the frame and, once the document window runs its own event loop, hands
 // it to `inside`, which closes it; returns when the frame has its events processed again.
-void withDocumentWindow(Program &program, const std::function<void(ResultDocumentWindow *)> &inside)
+void withDocumentWindow(const std::function<void(ResultDocumentWindow *)> &inside)
 {
-    FrameWindow *frame = program.frame();
+    FrameWindow *frame = window<FrameWindow>();
     // The window opens from a queued call, in whose loop the timer set after the click runs.
     child<QPushButton>(frame, QStringLiteral("cmdSave"))->click();
     QTimer::singleShot(0, frame, [inside] {
@@ -283,7 +295,7 @@ struct Files
 void takeTest(Program &program, int test, const Files &files)
 {
     const Action begin;
-    child<QPushButton>(program.welcomeWindow(), QStringLiteral("cmdTest"))->click();
+    child<QPushButton>(window<WelcomeWindow>(), QStringLiteral("cmdTest"))->click();
     settle();
     QWidget *wizard = topLevel(QStringLiteral("frmQuestions"));
     begin.end(test, "begin", wizard);
@@ -322,16 +334,16 @@ void takeTest(Program &program, int test, const Files &files)
     const Action handOver;
     next->click();
     settle();
-    FrameWindow *frame = program.frame();
-    if (!frame || !frame->isVisible())
+    FrameWindow *frame = findWindow<FrameWindow>();
+    if (!frame)
         fail("the frame did not open");
     handOver.end(test, "hand-over", frame);
     shoot(frame, prefix + QStringLiteral("result"));
-    checkResult(program);
+    checkResult();
 
     const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
     const Action open;
-    withDocumentWindow(program, [&open, &files, test, prefix](ResultDocumentWindow *document) {
+    withDocumentWindow([&open, &files, test, prefix](ResultDocumentWindow *document) {
         open.end(test, "document", document);
         shoot(document, prefix + QStringLiteral("document"));
 
@@ -350,12 +362,12 @@ void takeTest(Program &program, int test, const Files &files)
     checkSaved(files.rtf);
 }
 
-void startAgain(Program &program)
+void startAgain()
 {
     const Action again;
-    child<QPushButton>(program.frame(), QStringLiteral("cmdStart"))->click();
+    child<QPushButton>(window<FrameWindow>(), QStringLiteral("cmdStart"))->click();
     settle();
-    again.end(1, "start-again", program.welcomeWindow());
+    again.end(1, "start-again", window<WelcomeWindow>());
 }
 
 // Peak memory: the kernel's high-water mark of the process, which can be set back to what
@@ -481,7 +493,7 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
                             nowMs() - step.clock, processorMs() - step.processor,
                             statusKiB("VmHWM") - step.rss, frozen.clock, frozen.processor);
             };
-            withDocumentWindow(program, [&](ResultDocumentWindow *document) {
+            withDocumentWindow([&](ResultDocumentWindow *document) {
                 auto *box = child<RichTextBox>(document, QStringLiteral("RTB"));
                 begin();
                 QTextCursor cursor(box->document());
@@ -561,7 +573,7 @@ int main(int argc, char *argv[])
         program.endProgram();
         return EXIT_SUCCESS;
     }
-    const double shown = watch()->paintedAt(program.welcomeWindow());
+    const double shown = watch()->paintedAt(window<WelcomeWindow>());
     CALLGRIND_DUMP_STATS_AT("0:start-up");
     if (shown < 0)
         fail("the welcome window was not painted");
@@ -569,15 +581,15 @@ int main(int argc, char *argv[])
     if (!shotsFolder.isEmpty()) {
         RandomSource fixed;
         fixed.seed(1);
-        program.welcomeWindow()->rotateOffers(fixed);
+        window<WelcomeWindow>()->rotateOffers(fixed);
         settle();
-        shoot(program.welcomeWindow(), QStringLiteral("welcome"));
+        shoot(window<WelcomeWindow>(), QStringLiteral("welcome"));
     }
 
     // The printed files stay out of the shots: a PDF carries the time it was made.
     const QString pdf = temporary.filePath(QStringLiteral("printed.pdf"));
     takeTest(program, 1, {folder.filePath(QStringLiteral("1-result.rtf")), pdf});
-    startAgain(program);
+    startAgain();
     takeTest(program, 2, {folder.filePath(QStringLiteral("2-result.rtf")), pdf});
 
     program.endProgram();

@@ -19,6 +19,8 @@
 #include "windows/questionwizard.h"
 #include "windows/welcomewindow.h"
 
+#include "findwindow.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -181,7 +183,7 @@ int main(int argc, char *argv[])
     onNextDialog([](QWidget *box) { shootAndClose(box, QStringLiteral("update-reminder")); });
     if (!program.startProgram())
         return EXIT_FAILURE;
-    WelcomeWindow *welcome = program.welcomeWindow();
+    WelcomeWindow *welcome = findWindow<WelcomeWindow>();
     shoot(welcome, QStringLiteral("welcome"));
     shootMenu(welcome, QStringLiteral("mnuFile"), QStringLiteral("welcome-file-menu"));
     shootMenu(welcome, QStringLiteral("mnuHelp"), QStringLiteral("welcome-help-menu"));
@@ -190,7 +192,7 @@ int main(int argc, char *argv[])
 
     child<QPushButton>(welcome, QStringLiteral("cmdTest"))->click();
     settle();
-    QWidget *wizard = program.wizard();
+    QWidget *wizard = findWindow<QuestionWizard>();
     shoot(wizard, QStringLiteral("wizard"));
     shootMenu(wizard, QStringLiteral("mnuFile"), QStringLiteral("wizard-file-menu"));
     shootMenu(wizard, QStringLiteral("mnuHelp"), QStringLiteral("wizard-help-menu"));
@@ -203,7 +205,7 @@ int main(int argc, char *argv[])
     next->click();
     settle();
 
-    FrameWindow *frame = program.frame();
+    FrameWindow *frame = findWindow<FrameWindow>();
     shootScreen(QStringLiteral("result"));
     shootMenu(frame, QStringLiteral("mnuFile"), QStringLiteral("result-file-menu"));
     shootMenu(frame, QStringLiteral("mnuHelp"), QStringLiteral("result-help-menu"));

@@ -196,26 +196,6 @@ void Program::startAgain()
     closeOnTheWay(m_frame);
 }
 
-WelcomeWindow *Program::welcomeWindow() const
-{
-    return m_welcome;
-}
-
-QuestionWizard *Program::wizard() const
-{
-    return m_wizard;
-}
-
-FrameWindow *Program::frame() const
-{
-    return m_frame;
-}
-
-ResultWindow *Program::resultWindow() const
-{
-    return m_result;
-}
-
 void Program::endProgram()
 {
     endProgramFrom(nullptr);
@@ -264,7 +244,6 @@ void Program::endProgramFrom(QWidget *closing)
     closeOpenWindows(closing);
     syncSettings();
     m_instanceLock.release();
-    m_ended = true;
     Q_EMIT ended();
     m_quit(0);
 }

@@ -46,12 +46,6 @@ public:
     // result in the frame.
     void showResult();
 
-    bool hasEnded() const { return m_ended; }
-    WelcomeWindow *welcomeWindow() const;
-    QuestionWizard *wizard() const;
-    FrameWindow *frame() const;
-    ResultWindow *resultWindow() const;
-
 Q_SIGNALS:
     void ended();
 
@@ -81,7 +75,6 @@ private:
     ProgramState m_state;
     Quit m_quit;
     SeedSource m_seeds;
-    bool m_ended = false;
     bool m_ending = false;
     // True while "Test Yourself Now" draws the question order.
     bool m_drawing = false;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/program.h"
+#include "findwindow.h"
 #include "modalcloser.h"
 #include "realprogram.h"
 #include "replayableseeds.h"
@@ -164,15 +165,14 @@ void StartupTest::startAndEnd()
     Run run;
     QSignalSpy ended(&run.program, &Program::ended);
     QVERIFY(run.program.startProgram());
-    QVERIFY(run.program.welcomeWindow());
+    QVERIFY(findWindow<WelcomeWindow>());
     QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
     QVERIFY(lockHeldElsewhere());
 
     // Closing the welcome window ends the program, and the next start is free to run.
-    run.program.welcomeWindow()->close();
+    findWindow<WelcomeWindow>()->close();
     QCOMPARE(ended.count(), 1);
     QCOMPARE(run.quits, QList<int>{0});
-    QVERIFY(run.program.hasEnded());
     QCOMPARE(visibleTopLevelWindows(), QStringList());
     QVERIFY(!lockHeldElsewhere());
 }
@@ -204,7 +204,7 @@ void StartupTest::refusedWhileFirstRuns()
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(shownWithIt, QStringList{u"QMessageBox"_s});
-    QCOMPARE(run.program.welcomeWindow(), nullptr);
+    QCOMPARE(findWindow<WelcomeWindow>(), nullptr);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(run.quits, QList<int>{0});
 
@@ -253,7 +253,7 @@ void StartupTest::killedFirstDoesNotBlock()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
     run.program.endProgram();
-    QVERIFY(run.program.hasEnded());
+    QCOMPARE(run.quits, QList<int>{0});
 }
 
 void StartupTest::otherUsersCopyDoesNotBlock()

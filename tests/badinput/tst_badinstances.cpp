@@ -11,6 +11,7 @@
 #include "app/instancelock.h"
 #include "app/program.h"
 #include "engine/settingsstore.h"
+#include "findwindow.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
             QVERIFY(!program.startProgram());
             QCOMPARE(answers.texts(), QStringList{u"Application is already running"_s});
             QCOMPARE(quits, QList<int>{0});
-            QCOMPARE(program.welcomeWindow(), nullptr);
+            QCOMPARE(findWindow<WelcomeWindow>(), nullptr);
         }
 
         // Two more copies at once: both stop at the message, neither loads a window.
@@ -154,7 +155,7 @@ private Q_SLOTS:
             InstanceLock other;
             QCOMPARE(other.acquire(), InstanceLock::Outcome::HeldElsewhere);
         }
-        program.welcomeWindow()->close();
+        findWindow<WelcomeWindow>()->close();
         QCOMPARE(quits, QList<int>{0});
     }
 
@@ -211,7 +212,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(second.startProgram());
             QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
-            second.welcomeWindow()->close();
+            findWindow<WelcomeWindow>()->close();
             QCOMPARE(quits, QList<int>{0});
             QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      {});

@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "app/updatereminder.h"
+#include "findwindow.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
@@ -215,8 +216,7 @@ private:
             Program program([&quits](int status) { quits.append(status); });
             QVERIFY(program.startProgram());
             QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
-            program.welcomeWindow()->close();
-            QVERIFY(program.hasEnded());
+            findWindow<WelcomeWindow>()->close();
             QCOMPARE(quits, QList<int>{0});
             QCOMPARE(visibleTopLevelWindows(), QStringList());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

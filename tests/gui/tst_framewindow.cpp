@@ -6,6 +6,7 @@
 #include "engine/programstate.h"
 #include "engine/settingsstore.h"
 #include "engine/twips.h"
+#include "findwindow.h"
 #include "longtext.h"
 #include "modalcloser.h"
 #include "passes.h"
@@ -60,7 +61,7 @@ FrameWindow *showScoredResult(Program &program)
     ProgramState &state = program.state();
     answerInTurn(state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
     program.showResult();
-    FrameWindow *frame = program.frame();
+    FrameWindow *frame = findWindow<FrameWindow>();
     return frame && QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
 }
 
@@ -243,7 +244,7 @@ void FrameTest::frameWindow()
         QVERIFY(band->autoFillBackground());
         QCOMPARE(band->palette().color(QPalette::Window), QColor(255, 128, 0));
     }
-    QCOMPARE(frame->documentArea()->subWindowList(), {run.program.resultWindow()});
+    QCOMPARE(frame->documentArea()->subWindowList(), {findWindow<ResultWindow>()});
 
     // Restored, the client area is 9135 x 3195 twips, centred on the screen to the pixel
     // (half a pixel off where the sizes differ by an odd number).
@@ -477,7 +478,7 @@ void FrameTest::resultFollowsFrame()
 {
     Run run;
     FrameWindow *frame = showScoredResult(run.program);
-    ResultWindow *result = run.program.resultWindow();
+    ResultWindow *result = findWindow<ResultWindow>();
     RichTextBox *report = result->reportBox();
     QWidget *viewport = frame->documentArea()->viewport();
     // The report box ends 500 twips above the window's lower edge.
@@ -536,9 +537,9 @@ void FrameTest::horizontalScrollBar()
     ProgramState &state = run.program.state();
     answerInTurn(state, {Answer::Yes}, 504);
     run.program.showResult();
-    FrameWindow *frame = run.program.frame();
+    FrameWindow *frame = findWindow<FrameWindow>();
     QVERIFY(frame);
-    ResultWindow *result = run.program.resultWindow();
+    ResultWindow *result = findWindow<ResultWindow>();
     QMdiArea *area = frame->documentArea();
     QScrollBar *bar = area->horizontalScrollBar();
     // The frame is laid out at its restored size, narrower than the result window, before
@@ -596,17 +597,16 @@ void FrameTest::closingPaths()
     QSignalSpy ended(&run.program, &Program::ended);
     QPointer<FrameWindow> frame = showScoredResult(run.program);
     QVERIFY(frame);
-    QPointer<ResultWindow> result = run.program.resultWindow();
+    QPointer<ResultWindow> result = findWindow<ResultWindow>();
     if (how == u"close box")
         frame->windowHandle()->close();
     else
         QVERIFY(takeAction(frame, how, name));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(run.program.frame(), nullptr);
+    QCOMPARE(findWindow<FrameWindow>(), nullptr);
     QTRY_VERIFY(!frame);
     QVERIFY(!result);
-    QCOMPARE(run.program.hasEnded(), ends);
     QCOMPARE(ended.count(), ends ? 1 : 0);
     QCOMPARE(run.quits, ends ? QList<int>{0} : QList<int>{});
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -614,10 +614,10 @@ void FrameTest::closingPaths()
         QCOMPARE(visibleTopLevelWindows(), QStringList());
         return;
     }
-    QVERIFY(run.program.welcomeWindow());
+    QVERIFY(findWindow<WelcomeWindow>());
     QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
     // The next result comes in a fresh frame and window.
-    QVERIFY(!run.program.resultWindow());
+    QVERIFY(!findWindow<ResultWindow>());
 }
 
 void FrameTest::commandsWaitWhileTheSaveDialogIsOpen_data()
@@ -664,13 +664,12 @@ void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
     }
     QVERIFY(realDialog);
     QVERIFY2(dialogSurvived, "the dialog and the windows under it stayed while it was open");
-    QVERIFY(!run.program.hasEnded());
     QVERIFY(run.quits.isEmpty());
-    QVERIFY(!run.program.welcomeWindow());
+    QVERIFY(!findWindow<WelcomeWindow>());
     QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMDI"_s});
     // Once the dialog is closed the frame's commands work again.
     frame->findChild<QAbstractButton *>(QStringLiteral("cmdStart"))->click();
-    QVERIFY(run.program.welcomeWindow());
+    QVERIFY(findWindow<WelcomeWindow>());
     run.program.endProgram();
 }
 
@@ -728,9 +727,8 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
         QVERIFY(printEnded);
         QCOMPARE(printedWords(pdfText(pdf)), text.simplified().split(u' '));
     }
-    QVERIFY(!run.program.hasEnded());
     QVERIFY(run.quits.isEmpty());
-    QVERIFY(!run.program.welcomeWindow());
+    QVERIFY(!findWindow<WelcomeWindow>());
     QCOMPARE(visibleTopLevelWindows(), QStringList{u"frmMDI"_s});
     run.program.endProgram();
 }
@@ -788,7 +786,7 @@ void FrameTest::modalWindowsBringReportToTop()
 
     Run run;
     FrameWindow *frame = showScoredResult(run.program);
-    RichTextBox *report = run.program.resultWindow()->reportBox();
+    RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     QVERIFY(report->textCursor().position() > 0);
     QVERIFY(report->verticalScrollBar()->value() > 0);
@@ -810,14 +808,14 @@ void FrameTest::modalWindowsBringReportToTop()
     QCOMPARE(report->textCursor().position(), 0);
     QCOMPARE(report->verticalScrollBar()->value(), 0);
     QVERIFY(frame->isVisible());
-    QVERIFY(!run.program.hasEnded());
+    QVERIFY(run.quits.isEmpty());
 }
 
 void FrameTest::switchingApplicationsKeepsReport()
 {
     Run run;
     FrameWindow *frame = showScoredResult(run.program);
-    RichTextBox *report = run.program.resultWindow()->reportBox();
+    RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     const int position = report->textCursor().position();
     const int scrolled = report->verticalScrollBar()->value();
@@ -977,7 +975,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
     QVERIFY(takeAction(frame, QStringLiteral("click"), QStringLiteral("cmdStart")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible());
+    QVERIFY(findWindow<WelcomeWindow>());
     QCOMPARE(answers.texts(),
              reminded ? QStringList{u"There maybe an update to this software available\r"
                                     u"Do you want to check for an update?"_s}
@@ -985,7 +983,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
     QCOMPARE(settingsStore().value(QStringLiteral("Settings/LastReminder")).toString(),
              today.toString(Qt::ISODate));
     QVERIFY(catcher.urls.isEmpty());
-    QVERIFY(!run.program.hasEnded());
+    QVERIFY(run.quits.isEmpty());
 }
 
 // What a command of the frame did: the dialog it opened, the page, the end or Start Again.
@@ -1013,8 +1011,8 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     outcome.dialog = watch.names.join(u',');
     outcome.pages = catcher.pageKeys();
-    outcome.ended = run.program.hasEnded();
-    outcome.welcome = run.program.welcomeWindow() && run.program.welcomeWindow()->isVisible();
+    outcome.ended = !run.quits.isEmpty();
+    outcome.welcome = findWindow<WelcomeWindow>();
     run.program.endProgram();
     return outcome;
 }
@@ -1061,7 +1059,7 @@ static RichTextBox *focusOnReport(Program &program)
     FrameWindow *frame = showScoredResult(program);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return nullptr;
-    RichTextBox *report = program.resultWindow()->reportBox();
+    RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     report->setFocus(Qt::MouseFocusReason);
     return QApplication::focusWidget() == report ? report : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "windows/welcomewindow.h"
 
 #include "boxtext.h"
+#include "findwindow.h"
 #include "modalcloser.h"
 #include "printspool.h"
 #include "replayableseeds.h"
@@ -88,12 +89,12 @@ private Q_SLOTS:
 
         // Start-up: the welcome window, "Test Yourself Now" focused; Enter starts the test.
         QVERIFY(program.startProgram());
-        QVERIFY(QTest::qWaitForWindowActive(program.welcomeWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(findWindow<WelcomeWindow>()));
         QCOMPARE(focusName(), u"cmdTest"_s);
         QVERIFY(press(Qt::Key_Return));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program.welcomeWindow());
-        QWidget *wizard = program.wizard();
+        QVERIFY(!findWindow<WelcomeWindow>());
+        QWidget *wizard = findWindow<QuestionWizard>();
         QVERIFY(wizard && QTest::qWaitForWindowActive(wizard));
 
         // Every question: an answer key, then Enter on Next, which keeps the focus.
@@ -111,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(program.state().test.AnswerSheet, expected);
         QVERIFY(press(Qt::Key_Return));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!program.wizard());
-        FrameWindow *frame = program.frame();
+        QVERIFY(!findWindow<QuestionWizard>());
+        FrameWindow *frame = findWindow<FrameWindow>();
         QVERIFY(frame && QTest::qWaitForWindowActive(frame));
 
         // Ctrl+S: the document window, its document focused at the top; Ctrl+S again asks
@@ -198,7 +199,6 @@ private Q_SLOTS:
         QVERIFY(quits.isEmpty());
         QVERIFY(press(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(quits, QList<int>{0});
-        QVERIFY(program.hasEnded());
         QCOMPARE(visibleTopLevelWindows(), QStringList());
         QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     }

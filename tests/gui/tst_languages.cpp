@@ -15,6 +15,7 @@
 #include "windows/welcomewindow.h"
 
 #include "boxtext.h"
+#include "findwindow.h"
 #include "modalcloser.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
@@ -166,15 +167,6 @@ void processDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QWidget *visibleWindow(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
 template <typename T = QWidget> T *child(QWidget *window, const QString &name)
 {
     T *found = window ? window->findChild<T *>(name) : nullptr;
@@ -303,7 +295,7 @@ void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)
         });
         QVERIFY(program.startProgram());
     }
-    WelcomeWindow *welcome = program.welcomeWindow();
+    WelcomeWindow *welcome = findWindow<WelcomeWindow>();
     look(u"welcome window"_s, welcome);
     {
         ModalCloser about([&look](QWidget *box) {
@@ -314,7 +306,7 @@ void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)
     }
     QTest::mouseClick(child<QPushButton>(welcome, u"cmdTest"_s), Qt::LeftButton);
     processDeletes();
-    QWidget *wizard = visibleWindow(u"frmQuestions"_s);
+    QWidget *wizard = findWindow<QuestionWizard>();
     QVERIFY(wizard);
     look(u"wizard"_s, wizard);
     for (int position = 0; position < QuestionCount; ++position)
@@ -322,7 +314,7 @@ void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)
     look(u"wizard"_s, wizard);
     QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
     processDeletes();
-    FrameWindow *frame = program.frame();
+    FrameWindow *frame = findWindow<FrameWindow>();
     QVERIFY(frame && frame->isVisible());
     look(u"frame with the result"_s, frame);
     {
@@ -509,9 +501,10 @@ void TestLanguages::sameAnswersSameResult()
     QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
     Program program([](int) {}, replayableSeeds(1995));
     QVERIFY(program.startProgram());
-    QTest::mouseClick(child<QPushButton>(program.welcomeWindow(), u"cmdTest"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(findWindow<WelcomeWindow>(), u"cmdTest"_s),
+                      Qt::LeftButton);
     processDeletes();
-    QWidget *wizard = visibleWindow(u"frmQuestions"_s);
+    QWidget *wizard = findWindow<QuestionWizard>();
     QVERIFY(wizard);
     QList<QRadioButton *> options;
     QStringList captions;
@@ -528,7 +521,7 @@ void TestLanguages::sameAnswersSameResult()
     }
     QTest::mouseClick(next, Qt::LeftButton);
     processDeletes();
-    QVERIFY(program.frame() && program.frame()->isVisible());
+    QVERIFY(findWindow<FrameWindow>());
 
     const ProgramState &state = program.state();
     QList<double> tallies(state.result.TypeTally.begin(), state.result.TypeTally.end());
@@ -538,7 +531,7 @@ void TestLanguages::sameAnswersSameResult()
     QCOMPARE(tallies, expected);
     QCOMPARE(state.result.DominantType, dominant);
     QCOMPARE(state.result.Wing, wing);
-    ResultWindow *result = program.resultWindow();
+    ResultWindow *result = findWindow<ResultWindow>();
     QCOMPARE(child<QLabel>(result, u"lblWing"_s)->text(), wingCaption);
 
     // The review list and the report give each answer as its button said it.

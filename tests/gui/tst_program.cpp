@@ -15,6 +15,7 @@
 
 #include "accessibilitycheck.h"
 #include "boxtext.h"
+#include "findwindow.h"
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "passes.h"
@@ -51,15 +52,6 @@ constexpr Answer Yes = Answer::Yes;
 constexpr Answer No = Answer::No;
 constexpr Answer MayBe = Answer::MayBe;
 
-QWidget *visibleWindow(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
 void processDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -84,12 +76,10 @@ public:
 private:
     Program *m_program = nullptr;
     QList<int> m_quits;
+    int m_ends = 0;
 
     ProgramState &state() { return m_program->state(); }
-    QuestionWizard *wizard()
-    {
-        return qobject_cast<QuestionWizard *>(visibleWindow(QStringLiteral("frmQuestions")));
-    }
+    static QuestionWizard *wizard() { return findWindow<QuestionWizard>(); }
 
     // False when there is no such button.
     [[nodiscard]] static bool click(QWidget *window, const QString &name)
@@ -133,7 +123,7 @@ private:
     [[nodiscard]] bool startTest()
     {
         return passes([this] {
-            QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
+            QPointer<WelcomeWindow> welcome = findWindow<WelcomeWindow>();
             QVERIFY(welcome && welcome->isVisible());
             QVERIFY(click(welcome, QStringLiteral("cmdTest")));
             processDeletes();
@@ -189,10 +179,10 @@ private:
             processDeletes();
             QVERIFY2(!wizard(), "the wizard closes after the hand-over");
             QVERIFY(m_quits.isEmpty());
-            FrameWindow *frame = m_program->frame();
+            FrameWindow *frame = findWindow<FrameWindow>();
             QVERIFY(frame && frame->isVisible());
             QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMDI")});
-            ResultWindow *result = m_program->resultWindow();
+            ResultWindow *result = findWindow<ResultWindow>();
             QVERIFY(result->isVisible());
             QCOMPARE(result->pos(), QPoint(0, 0));
 
@@ -220,10 +210,12 @@ private Q_SLOTS:
     void init()
     {
         m_quits.clear();
+        m_ends = 0;
         m_program =
             new Program([this](int status) { m_quits.append(status); }, replayableSeeds(1995));
+        connect(m_program, &Program::ended, this, [this] { ++m_ends; });
         QVERIFY(m_program->startProgram());
-        QVERIFY(QTest::qWaitForWindowActive(m_program->welcomeWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(findWindow<WelcomeWindow>()));
     }
 
     void cleanup()
@@ -258,13 +250,13 @@ private Q_SLOTS:
         QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
         QVERIFY(checkResult(first));
 
-        QPointer<FrameWindow> firstFrame = m_program->frame();
-        QPointer<ResultWindow> firstResult = m_program->resultWindow();
+        QPointer<FrameWindow> firstFrame = findWindow<FrameWindow>();
+        QPointer<ResultWindow> firstResult = findWindow<ResultWindow>();
         QVERIFY(click(firstFrame, QStringLiteral("cmdStart")));
         processDeletes();
         QVERIFY2(!firstFrame && !firstResult, "Start Again closes the frame and its result");
         QVERIFY(m_quits.isEmpty());
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         QVERIFY(welcome && welcome->isVisible());
         QCOMPARE(visibleTopLevelWindows(), QStringList{QStringLiteral("frmMain")});
         auto *band = childOf(welcome, QStringLiteral("Frame5"));
@@ -283,13 +275,13 @@ private Q_SLOTS:
             second));
         childOf<QAction>(wizard(), QStringLiteral("mnuNext"))->trigger();
         QVERIFY(checkResult(second));
-        QVERIFY(m_program->frame() && m_program->frame() != firstFrame.data());
-        QVERIFY(!m_program->hasEnded());
+        QVERIFY(findWindow<FrameWindow>() && findWindow<FrameWindow>() != firstFrame.data());
+        QCOMPARE(m_ends, 0);
     }
 
     void wholeTestFromTheKeyboardAlone()
     {
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         QCOMPARE(QApplication::focusWidget(), childOf(welcome, QStringLiteral("cmdTest")));
         QVERIFY(pressKey(Qt::Key_Space));
         processDeletes();
@@ -318,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(wizard()->close());
         processDeletes();
         QCOMPARE(m_quits, QList<int>{0});
-        QVERIFY(m_program->hasEnded());
+        QCOMPARE(m_ends, 1);
         QCOMPARE(visibleTopLevelWindows(), QStringList());
     }
 
@@ -332,7 +324,7 @@ private Q_SLOTS:
     void welcomeWindowCloses()
     {
         QFETCH(QString, how);
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         if (how == QStringLiteral("cmdNav_1"))
             QVERIFY(click(welcome, how));
         else if (how == QStringLiteral("mnuExit"))
@@ -341,7 +333,7 @@ private Q_SLOTS:
             QVERIFY(welcome->close());
         processDeletes();
         QCOMPARE(m_quits, QList<int>{0});
-        QVERIFY(m_program->hasEnded());
+        QCOMPARE(m_ends, 1);
         QCOMPARE(visibleTopLevelWindows(), QStringList());
     }
 
@@ -354,7 +346,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, pageKey);
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         UrlCatcher catcher;
         if (auto *entry = welcome->findChild<QAction *>(name)) {
             auto *bar = welcome->findChild<QMenuBar *>();
@@ -373,7 +365,7 @@ private Q_SLOTS:
     void theOfferInFrontOpensItsPage()
     {
         // Start-up rotated the offers: whichever is seen takes the click.
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         auto *band = childOf(welcome, QStringLiteral("Frame5"));
         QWidget *front =
             band->childAt(childOf(welcome, QStringLiteral("lblCobrand"))->geometry().center());
@@ -387,7 +379,7 @@ private Q_SLOTS:
 
     void testYourselfNowDrawsWhileRepaintingButTakesNoInput()
     {
-        QPointer<WelcomeWindow> welcome = m_program->welcomeWindow();
+        QPointer<WelcomeWindow> welcome = findWindow<WelcomeWindow>();
         state().test.AnswerSheet.fill(No);
         state().result.TypeTally.fill(3.0);
 
@@ -464,7 +456,7 @@ private Q_SLOTS:
     {
         {
             ModalCloser closer([](QWidget *dialog) { dialog->close(); });
-            childOf<QAction>(m_program->welcomeWindow(), QStringLiteral("mnuAbout"))->trigger();
+            childOf<QAction>(findWindow<WelcomeWindow>(), QStringLiteral("mnuAbout"))->trigger();
             QTRY_VERIFY(closer.dialogSeen());
             QCOMPARE(closer.title(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
         }
@@ -489,16 +481,16 @@ private Q_SLOTS:
             return qAbs(2 * (client.x() - screen.x()) + client.width() - screen.width()) <= 1 &&
                    qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1;
         };
-        QVERIFY(centred(m_program->welcomeWindow()));
+        QVERIFY(centred(findWindow<WelcomeWindow>()));
         QVERIFY(startTest());
         for (int next = 0; next <= QuestionCount; ++next)
             QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
         processDeletes();
-        FrameWindow *frame = m_program->frame();
+        FrameWindow *frame = findWindow<FrameWindow>();
         QVERIFY(frame && frame->isMaximized());
         QVERIFY(click(frame, QStringLiteral("cmdStart")));
         processDeletes();
-        WelcomeWindow *welcome = m_program->welcomeWindow();
+        WelcomeWindow *welcome = findWindow<WelcomeWindow>();
         QVERIFY(welcome && QTest::qWaitForWindowExposed(welcome));
         QVERIFY2(centred(welcome), qPrintable(QStringLiteral("at %1,%2")
                                                   .arg(welcome->geometry().x())
@@ -518,7 +510,7 @@ private Q_SLOTS:
         QFETCH(bool, inWizard);
         if (inWizard)
             QVERIFY(startTest());
-        QWidget *window = inWizard ? static_cast<QWidget *>(wizard()) : m_program->welcomeWindow();
+        QWidget *window = inWizard ? static_cast<QWidget *>(wizard()) : findWindow<WelcomeWindow>();
         QAccessibleInterface *item =
             accessibleMenuEntry(childOf<QMenu>(window, QStringLiteral("mnuHelp")),
                                 childOf<QAction>(window, QStringLiteral("mnuAbout")));

@@ -9,6 +9,7 @@
 #include "windows/resultwindow.h"
 
 #include "boxtext.h"
+#include "findwindow.h"
 #include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
@@ -60,10 +61,10 @@ private Q_SLOTS:
 
         program.showResult();
 
-        FrameWindow *frame = program.frame();
+        FrameWindow *frame = findWindow<FrameWindow>();
         QVERIFY(frame);
         QVERIFY(frame->isVisible());
-        ResultWindow *result = program.resultWindow();
+        ResultWindow *result = findWindow<ResultWindow>();
         RichTextBox *report = result->reportBox();
         QCOMPARE(result->mdiArea(), frame->documentArea());
         QCOMPARE(frame->documentArea()->subWindowList(), QList<QMdiSubWindow *>{result});
@@ -98,7 +99,6 @@ private Q_SLOTS:
         // Leaving the frame takes the result window with it and ends the program.
         QPointer<ResultWindow> closedResult = result;
         frame->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
-        QVERIFY(program.hasEnded());
         QCOMPARE(exitStatus, 0);
         QTRY_VERIFY(!closedResult);
     }

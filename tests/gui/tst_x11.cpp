@@ -8,6 +8,7 @@
 #include "accessibilitycheck.h"
 #include "app/program.h"
 #include "engine/programstate.h"
+#include "findwindow.h"
 #include "longtext.h"
 #include "modalcloser.h"
 #include "scoredresult.h"
@@ -394,7 +395,7 @@ private Q_SLOTS:
         for (int position = 0; position < QuestionCount; ++position)
             program.state().test.recordAnswer(position, answers.at(position % answers.size()));
         program.showResult();
-        QPointer<FrameWindow> frame = program.frame();
+        QPointer<FrameWindow> frame = findWindow<FrameWindow>();
         QVERIFY(frame && QTest::qWaitForWindowActive(frame));
         auto *start = frame->findChild<QAbstractButton *>(u"cmdStart"_s);
         QVERIFY(start);
@@ -415,7 +416,7 @@ private Q_SLOTS:
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     stayed = open && open->isVisible() && documentAlive && frame &&
-                             frame->isVisible() && !program.welcomeWindow();
+                             frame->isVisible() && !findWindow<WelcomeWindow>();
                     if (open)
                         open->close();
                 });
@@ -432,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(quits.isEmpty());
         QVERIFY(frame);
         start->click();
-        QVERIFY(program.welcomeWindow());
+        QVERIFY(findWindow<WelcomeWindow>());
         program.endProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -449,11 +450,11 @@ private Q_SLOTS:
         qint64 atTenth = 0;
         qint64 atFiftieth = 0;
         for (int cycle = 1; cycle <= 50; ++cycle) {
-            QPointer<WelcomeWindow> welcome = program.welcomeWindow();
+            QPointer<WelcomeWindow> welcome = findWindow<WelcomeWindow>();
             QVERIFY(welcome && QTest::qWaitForWindowExposed(welcome));
             welcome->findChild<QAbstractButton *>(u"cmdTest"_s)->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QPointer<QuestionWizard> wizard = program.wizard();
+            QPointer<QuestionWizard> wizard = findWindow<QuestionWizard>();
             QVERIFY(wizard);
             auto *next = wizard->findChild<QAbstractButton *>(u"cmdNext"_s);
             for (int question = 0; question < QuestionCount; ++question) {
@@ -463,7 +464,7 @@ private Q_SLOTS:
             // The last Next confirms the answers and hands over to the result.
             next->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QPointer<FrameWindow> frame = program.frame();
+            QPointer<FrameWindow> frame = findWindow<FrameWindow>();
             QVERIFY(frame && QTest::qWaitForWindowExposed(frame));
             frame->findChild<QAbstractButton *>(u"cmdStart"_s)->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "engine/programstate.h"
 #include "engine/twips.h"
+#include "findwindow.h"
 #include "widgets/linklabel.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
@@ -263,7 +264,7 @@ bool StressRun::userCanActNow() const
 
 void StressRun::act()
 {
-    if (m_program->hasEnded()) {
+    if (m_ended) {
         if (m_running.size() == 1)
             restartProgram();
         return;
@@ -327,7 +328,7 @@ void StressRun::unwind()
         QTimer::singleShot(0, this, [this] { unwind(); });
         return;
     }
-    if (m_program && !m_program->hasEnded())
+    if (m_program && !m_ended)
         m_program->endProgram();
     flushDeletes();
     const QStringList left = visibleTopLevelWindows();
@@ -386,10 +387,12 @@ void StressRun::restartProgram()
         flushDeletes();
     }
     m_quits.clear();
+    m_ended = false;
     // Every draw of the program (the offers, each question order) comes from the run's
     // own generator, so a seed replays the whole run.
     m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); },
                                           [this] { return quint64(m_random()); });
+    connect(m_program.get(), &Program::ended, this, [this] { m_ended = true; });
     note(u"start the program"_s);
     tally(u"program starts"_s);
     if (!m_program->startProgram()) {
@@ -630,7 +633,7 @@ void StressRun::printDocument(QWidget *document)
 void StressRun::actOnSaveDialog(QFileDialog *dialog)
 {
     tally(u"save dialog actions"_s);
-    FrameWindow *frame = m_program->frame();
+    FrameWindow *frame = findWindow<FrameWindow>();
     if (!frame) {
         fail(u"the save dialog is open without the frame"_s);
         return;
@@ -679,7 +682,7 @@ void StressRun::requestBehindSaveDialog(QFileDialog *dialog, const QString &what
     tally(u"requests behind the save dialog"_s);
     QPointer<QFileDialog> open(dialog);
     QPointer<QWidget> document(dialog->parentWidget());
-    QPointer<FrameWindow> frame(m_program->frame());
+    QPointer<FrameWindow> frame(findWindow<FrameWindow>());
     request();
     // What a refused request may have deleted goes now, under the dialog's own loop.
     flushDeletes();
@@ -690,9 +693,9 @@ void StressRun::requestBehindSaveDialog(QFileDialog *dialog, const QString &what
         broken.append(u"the document window went away"_s);
     if (!frame || !frame->isVisible())
         broken.append(u"the frame went away"_s);
-    if (m_program->hasEnded())
+    if (m_ended)
         broken.append(u"the program ended"_s);
-    else if (m_program->welcomeWindow())
+    else if (findWindow<WelcomeWindow>())
         broken.append(u"the welcome window came up"_s);
     if (!broken.isEmpty())
         fail(what + u" behind the real save dialog was not refused: "_s + broken.join(u", "));
@@ -1105,7 +1108,7 @@ void StressRun::checkAfterAction(int step)
     checkPending(step);
     if (m_finished)
         return;
-    if (m_program->hasEnded()) {
+    if (m_ended) {
         const QStringList left = visibleTopLevelWindows();
         if (!left.isEmpty())
             fail(u"the program ended with windows still open: "_s + left.join(u", "));
@@ -1142,7 +1145,7 @@ void StressRun::checkWindows()
         return;
     }
     if (mains.constFirst() == u"frmMDI") {
-        FrameWindow *frame = m_program->frame();
+        FrameWindow *frame = findWindow<FrameWindow>();
         auto *result = frame ? frame->findChild<ResultWindow *>() : nullptr;
         if (!result || !result->isVisible())
             fail(u"the frame shows no result window"_s);

@@ -136,6 +136,8 @@ private:
 
     std::unique_ptr<Program> m_program;
     QList<int> m_quits;
+    // Set by the program's ended(), cleared by each start.
+    bool m_ended = false;
 
     // The steps under way, innermost last, with the modal dialog in front when each began.
     QList<int> m_running;
