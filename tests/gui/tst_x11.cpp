@@ -13,6 +13,7 @@
 #include "modalcloser.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
+#include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
 #include "windows/framewindow.h"
@@ -117,6 +118,8 @@ constexpr bool AddressSanitizer = false;
 class X11Test : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 
 private:
     ProgramState m_state;

@@ -3,6 +3,7 @@
 
 #include "selectionowner.h"
 #include "stressrun.h"
+#include "widgets/programlook.h"
 #include "windowcheck.h"
 
 #include <QFile>
@@ -59,6 +60,8 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
 class TestStress : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { prepareProgramLook(); }
 private Q_SLOTS:
     void initTestCase()
     {

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "widgets/programlook.h"
-
 #include <QApplication>
 #include <QProcess>
 #include <QString>
@@ -37,13 +35,13 @@ private:
 int runSelectionOwnerIfAsked(int argc, char **argv);
 
 // main() of a test that uses SelectionOwner: the owner side when asked, else the tests
-// of TestObject on a QApplication prepared as the program prepares its own.
+// of TestObject, with its initMain() before the QApplication as QTEST_MAIN does.
 #define RDZ_QTEST_MAIN_WITH_SELECTION_OWNER(TestObject)                                            \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         if (const int owner = runSelectionOwnerIfAsked(argc, argv); owner >= 0)                    \
             return owner;                                                                          \
-        prepareProgramLook();                                                                      \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
         QApplication app(argc, argv);                                                              \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
