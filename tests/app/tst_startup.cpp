@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "findwindow.h"
 #include "modalcloser.h"
+#include "programtest.h"
 #include "realprogram.h"
 #include "replayableseeds.h"
 #include "widgets/programlook.h"
@@ -132,15 +133,12 @@ const quint32 KeyReturn = 0xff0d;
 
 } // namespace
 
-class StartupTest : public QObject
+class StartupTest : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
 
     void startAndEnd();
     void refusedWhileFirstRuns();
@@ -151,13 +149,8 @@ private Q_SLOTS:
 
 void StartupTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    ProgramTest::initTestCase();
     QVERIFY(QFile::exists(QStringLiteral(RDZ_PROGRAM_FILE)));
-}
-
-void StartupTest::cleanup()
-{
-    QVERIFY(noWindowsLeft());
 }
 
 void StartupTest::startAndEnd()

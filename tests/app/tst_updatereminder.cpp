@@ -5,6 +5,7 @@
 #include "engine/settingsstore.h"
 
 #include "modalcloser.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
@@ -27,21 +28,17 @@ const QString StoredKey = QStringLiteral("Settings/LastReminder");
 
 } // namespace
 
-class TestUpdateReminder : public QObject
+class TestUpdateReminder : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         QSettings store = settingsStore();
         store.clear();
         store.sync();
     }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
     void reminder_data()
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored yet

@@ -7,6 +7,7 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
+#include "programtest.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
@@ -72,16 +73,14 @@ QPoint pointOfCharacter(RichTextBox *box, int position)
 } // namespace
 
 // Hostile or huge text in the result document window's box, typed or pasted.
-class TestBadDocument : public QObject
+class TestBadDocument : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         takeTestAnswering(m_state, {Answer::MayBe}, 8);
     }
     void init()
@@ -95,7 +94,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void typedNonWebLinks_data()

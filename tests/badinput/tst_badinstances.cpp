@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "engine/settingsstore.h"
 #include "findwindow.h"
+#include "programtest.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
@@ -38,19 +39,16 @@ QString lockIn(const QString &folder)
 } // namespace
 
 // More than one start at a time, and a lock that cannot live where it should.
-class TestBadInstances : public QObject
+class TestBadInstances : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         QVERIFY(QFile::exists(QStringLiteral(RDZ_PROGRAM_FILE)));
     }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     // While one copy runs, a second and a third start are both refused with the
     // message and end, one after the other or at the same time; the first copy

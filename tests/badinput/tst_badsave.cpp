@@ -9,6 +9,7 @@
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
+#include "programtest.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
@@ -121,22 +122,20 @@ QString runThisCaseAsNobody(const QString &base)
 } // namespace
 
 // Saving the result document where it cannot go, or by a path far longer than usual.
-class TestBadSave : public QObject
+class TestBadSave : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         takeWholeTest(m_state);
     }
     void cleanup()
     {
         m_window.reset();
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void longPaths_data()

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/updatereminder.h"
 #include "findwindow.h"
+#include "programtest.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windows/welcomewindow.h"
@@ -47,14 +48,11 @@ const QString ReminderText = u"There maybe an update to this software available\
 
 // The reminder's settings file holding what the program never writes, and a
 // settings store the program cannot write.
-class TestBadSettings : public QObject
+class TestBadSettings : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         // Qt keeps what it could not write in memory for the rest of the process, under
@@ -70,7 +68,7 @@ private Q_SLOTS:
     {
         m_mount.unmount();
         init();
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void reminderDates_data()

@@ -11,6 +11,7 @@
 #include "modalcloser.h"
 #include "passes.h"
 #include "printspool.h"
+#include "programtest.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
 #include "urlcatcher.h"
@@ -156,16 +157,11 @@ private:
 
 } // namespace
 
-class FrameTest : public QObject
+class FrameTest : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanup();
-
     void frameWindow();
     void buttons_data();
     void buttons();
@@ -208,16 +204,6 @@ private Q_SLOTS:
     void linksReadAsLinks_data();
     void linksReadAsLinks();
 };
-
-void FrameTest::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void FrameTest::cleanup()
-{
-    QVERIFY(noWindowsLeft());
-}
 
 void FrameTest::frameWindow()
 {

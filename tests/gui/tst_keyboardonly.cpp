@@ -13,6 +13,7 @@
 #include "findwindow.h"
 #include "modalcloser.h"
 #include "printspool.h"
+#include "programtest.h"
 #include "replayableseeds.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
@@ -61,21 +62,17 @@ QString focusName()
 // One user with the keyboard alone, from start-up to the end of the program: a whole
 // test, the result saved through the save dialog and printed on the private spooler's
 // printer, then Exit. Every step is a key pressed on whatever has the focus.
-class TestKeyboardOnly : public QObject
+class TestKeyboardOnly : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         QVERIFY2(QPrinterInfo::defaultPrinter().printerName() == u"rdzcapture",
                  "run through CTest, which starts the private spooler");
     }
-
-    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void wholeRunFromTheKeyboard()
     {

@@ -17,6 +17,7 @@
 #include "boxtext.h"
 #include "findwindow.h"
 #include "modalcloser.h"
+#include "programtest.h"
 #include "replayableseeds.h"
 #include "scoredresult.h"
 #include "textfit.h"
@@ -369,14 +370,11 @@ QStringList sharedAccessKeys(QWidget *window)
 
 } // namespace
 
-class TestLanguages : public QObject
+class TestLanguages : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
 
@@ -406,7 +404,7 @@ void TestLanguages::cleanup()
     // Back to English, the source texts, for whatever runs next.
     installTranslations(QLocale::c());
     processDeletes();
-    QVERIFY(noWindowsLeft());
+    ProgramTest::cleanup();
 }
 
 void TestLanguages::translationFilesAreFinished_data()

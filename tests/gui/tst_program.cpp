@@ -19,6 +19,7 @@
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "passes.h"
+#include "programtest.h"
 #include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
@@ -67,11 +68,9 @@ template <typename T = QWidget> T *childOf(QWidget *window, const QString &name)
 
 } // namespace
 
-class TestProgram : public QObject
+class TestProgram : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private:
     Program *m_program = nullptr;
@@ -205,8 +204,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init()
     {
         m_quits.clear();
@@ -227,7 +224,7 @@ private Q_SLOTS:
         delete m_program;
         m_program = nullptr;
         processDeletes();
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void twoFullTestsWithStartAgain()

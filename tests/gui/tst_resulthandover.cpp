@@ -10,6 +10,7 @@
 
 #include "boxtext.h"
 #include "findwindow.h"
+#include "programtest.h"
 #include "replayableseeds.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
@@ -40,17 +41,11 @@ void answerSheet(ProgramState &state, QList<int> keyed)
 } // namespace
 
 // The hand-over after the last answer in the real frame window of the program.
-class TestResultHandOver : public QObject
+class TestResultHandOver : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     void resultInTheFrame()
     {
         int exitStatus = -1;

@@ -11,6 +11,7 @@
 #include "findwindow.h"
 #include "longtext.h"
 #include "modalcloser.h"
+#include "programtest.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
 #include "widgets/programlook.h"
@@ -115,11 +116,9 @@ constexpr bool AddressSanitizer = false;
 
 } // namespace
 
-class X11Test : public QObject
+class X11Test : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private:
     ProgramState m_state;
@@ -165,7 +164,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(),
                  "xdotool (Debian package xdotool) sends the real input");
@@ -175,7 +174,7 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_box = nullptr;
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void paste_data()

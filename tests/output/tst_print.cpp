@@ -6,6 +6,7 @@
 #include "longtext.h"
 
 #include "printspool.h"
+#include "programtest.h"
 #include "scopedenvironment.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
@@ -41,11 +42,9 @@ using namespace Qt::StringLiterals;
 
 // Printing through a real spooler: CTest starts a private cupsd (private-cups.sh)
 // whose default queue keeps every job as a PDF file in the spooler's jobs folder.
-class TestPrint : public QObject
+class TestPrint : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     void initTestCase();
@@ -132,7 +131,7 @@ QString TestPrint::spoolerLog() const
 
 void TestPrint::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    ProgramTest::initTestCase();
     m_spooler = qEnvironmentVariable("RDZ_SPOOLER_DIR");
     QVERIFY2(!m_spooler.isEmpty(),
              "RDZ_SPOOLER_DIR is not set: run through CTest, which starts the private spooler");
@@ -152,7 +151,7 @@ void TestPrint::cleanup()
 {
     m_window.reset();
     m_state.reset();
-    QVERIFY(noWindowsLeft());
+    ProgramTest::cleanup();
 }
 
 void TestPrint::printsWholeDocumentWithPartSelected()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "programtest.h"
 #include "selectionowner.h"
 #include "stressrun.h"
 #include "widgets/programlook.h"
@@ -57,20 +58,17 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context,
 // seed that is printed so that a failing run can be replayed:
 //   RDZ_STRESS_SEED=<seed> RDZ_STRESS_ACTIONS=<count> tst_stress
 // RDZ_STRESS_TRACE=<file> writes the actions taken to the file.
-class TestStress : public QObject
+class TestStress : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ProgramTest::initTestCase();
         previousHandler = qInstallMessageHandler(quietPlatformWarnings);
         QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(u"no-spooler.sock"),
                  "run through CTest, which aims printing at a socket where no spooler answers");
     }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
 
     void randomActions()
     {

@@ -3,6 +3,7 @@
 
 #include "widgets/richtextbox.h"
 
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -107,16 +108,11 @@ QStringList linkPieces(RichTextBox *box)
 
 } // namespace
 
-class TestLinkHook : public QObject
+class TestLinkHook : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     void clickOnAddress_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "modalcloser.h"
+#include "programtest.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -14,15 +15,11 @@ using namespace Qt::StringLiterals;
 using Buttons = QMessageBox::StandardButtons;
 using Button = QMessageBox::StandardButton;
 
-class TestMessageBox : public QObject
+class TestMessageBox : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     // The boxes the program shows, as the user sees them: title, icon, text, buttons and
     // the button that Enter presses.
     void boxAsShown_data()

@@ -6,6 +6,7 @@
 #include "widgets/programlook.h"
 
 #include "accessibilitycheck.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -65,16 +66,11 @@ Offer other(Offer offer)
 
 Q_DECLARE_METATYPE(OfferPair::Offer)
 
-class TestOffers : public QObject
+class TestOffers : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     // The rows carry the offer put in front when the pair is built, and the one brought to
     // the front afterwards (the welcome window's rotation).
     void onlyTheOfferInFrontCounts_data()

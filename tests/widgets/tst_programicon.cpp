@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "programtest.h"
 #include "widgets/programicon.h"
 #include "widgets/programlook.h"
 
@@ -11,11 +12,9 @@
 #include <QTest>
 
 // The program icon, built into the program, against the PNGs in data/icons.
-class TestProgramIcon : public QObject
+class TestProgramIcon : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
     // First: once any image format plugin is loaded, it stays.

@@ -8,6 +8,7 @@
 #include "engine/resulttexts.h"
 #include "modalcloser.h"
 #include "output/resultfile.h"
+#include "programtest.h"
 #include "reporttext.h"
 #include "scoredresult.h"
 #include "widgets/messagebox.h"
@@ -233,15 +234,11 @@ struct ShownBox
 
 } // namespace
 
-class TestRichTextBox : public QObject
+class TestRichTextBox : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void cleanup();
-
     void runsKeepTheirStyles();
     void lineEndsBecomeBlocks_data();
     void lineEndsBecomeBlocks();
@@ -271,11 +268,6 @@ private Q_SLOTS:
     void failedSaveKeepsExistingFile();
     void saveReplacesExistingFile();
 };
-
-void TestRichTextBox::cleanup()
-{
-    QVERIFY(noWindowsLeft());
-}
 
 void TestRichTextBox::runsKeepTheirStyles()
 {

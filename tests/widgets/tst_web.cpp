@@ -4,6 +4,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/webpage.h"
 
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -16,16 +17,11 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-class TestWeb : public QObject
+class TestWeb : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     void pageAddress_data()
     {
         QTest::addColumn<QString>("key");

@@ -10,6 +10,7 @@
 #include "designcheck.h"
 #include "pagekeys.h"
 #include "passes.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -100,11 +101,9 @@ QString expand(const QString &compact)
 
 } // namespace
 
-class TestQuestionWizard : public QObject
+class TestQuestionWizard : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private:
     ProgramState *m_state = nullptr;
@@ -199,8 +198,6 @@ private:
     void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init()
     {
         m_state = new ProgramState;
@@ -215,7 +212,7 @@ private Q_SLOTS:
         m_requests.reset();
         delete m_state;
         processDeletes();
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void opensOnFirstQuestionWithYesAndNextFocused()

@@ -13,6 +13,7 @@
 #include "output/resultfile.h"
 #include "printspool.h"
 #include "privileged.h"
+#include "programtest.h"
 #include "recordingsink.h"
 #include "scopedenvironment.h"
 #include "silentsocket.h"
@@ -181,14 +182,11 @@ bool pdfComplete(const QString &path)
 
 } // namespace
 
-class TestResultDocumentWindow : public QObject
+class TestResultDocumentWindow : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -236,11 +234,6 @@ private:
     TinyMount m_mount;
 };
 
-void TestResultDocumentWindow::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestResultDocumentWindow::init()
 {
     m_state = std::make_unique<ProgramState>();
@@ -254,7 +247,7 @@ void TestResultDocumentWindow::cleanup()
     m_window.reset();
     m_mount.unmount();
     m_dir.reset();
-    QVERIFY(noWindowsLeft());
+    ProgramTest::cleanup();
 }
 
 ResultDocumentWindow *TestResultDocumentWindow::openWindow(const QString &description)

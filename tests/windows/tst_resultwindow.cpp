@@ -12,6 +12,7 @@
 #include "accessibilitycheck.h"
 #include "answercaption.h"
 #include "boxtext.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -222,17 +223,11 @@ private:
 
 } // namespace
 
-class TestResultWindow : public QObject
+class TestResultWindow : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     // One row per type, with what the window's design states for it: the left of its
     // bar, its colour, and its square and name in the legend.
     void chartAndLegend_data()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "programtest.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -90,7 +91,7 @@ QString placeProblem(const QWidget *control, const QRect &available)
 
 Q_DECLARE_METATYPE(WindowMaker)
 
-class TestSmallScreen : public QObject
+class TestSmallScreen : public ProgramTest
 {
     Q_OBJECT
 public:
@@ -109,12 +110,10 @@ public:
                            .toUtf8());
         }
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-        prepareProgramLook();
+        ProgramTest::initMain();
     }
 
 private Q_SLOTS:
-    void cleanup() { QVERIFY(noWindowsLeft()); }
-
     void everyControlReachable_data()
     {
         QTest::addColumn<WindowMaker>("make");

@@ -7,6 +7,7 @@
 
 #include "accessibilitycheck.h"
 #include "designcheck.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -81,11 +82,9 @@ QString descriptionText()
 
 } // namespace
 
-class TestWelcomeWindow : public QObject
+class TestWelcomeWindow : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private:
     static QWidget *frontOffer(WelcomeWindow *window)
@@ -96,12 +95,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void windowAsDesigned()

@@ -9,6 +9,7 @@
 #include "windows/welcomewindow.h"
 
 #include "accessibilitycheck.h"
+#include "programtest.h"
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
@@ -32,11 +33,9 @@ Q_DECLARE_METATYPE(Opener)
 
 // The windows that show the offer pair: which offer each shows in front, on which band,
 // and that what the pair promises holds in each (the pair itself: tst_offers).
-class TestWindowOffers : public QObject
+class TestWindowOffers : public ProgramTest
 {
     Q_OBJECT
-public:
-    static void initMain() { prepareProgramLook(); }
 
 private:
     // The window, shown; it stays until the test deletes it.
@@ -49,11 +48,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(noWindowsLeft());
+        ProgramTest::cleanup();
     }
 
     void theOfferInFront_data()
