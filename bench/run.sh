@@ -12,6 +12,10 @@
 #   (median and worst of the runs);
 #   how saving, printing, a mouse move and closing grow with 1-8 MiB of text in the
 #   result document box.
+# The program's start-up is also measured in Japanese and Arabic, as a user whose locale
+# is ja_JP.UTF-8 or ar_EG.UTF-8 starts it (the locales made for the run, in the scratch
+# folder), against its start-up in English (goal: at most 1.10); a language not built into
+# the program (RDZ_LANGUAGES) is left out, and said so.
 # With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
 # same from run to run on a busy machine: each start-up up to its first drawing, and
 # each action of the first test.
@@ -33,6 +37,7 @@ command -v Xvfb >/dev/null || need+=(xvfb)
 command -v dbus-daemon >/dev/null || need+=(dbus-daemon)
 pkg-config --exists xcb xcb-damage 2>/dev/null || need+=(pkg-config libxcb1-dev libxcb-damage0-dev)
 $callgrind && ! command -v valgrind >/dev/null && need+=(valgrind)
+[ -d /usr/share/i18n/locales ] || need+=(locales)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -68,6 +73,27 @@ chmod 700 "$scratch/runtime"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 export XDG_RUNTIME_DIR=$scratch/runtime LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM SESSION_MANAGER
+
+# The languages measured besides English, those built into the program.
+declare -A language_locale=([ja]=ja_JP [ar]=ar_EG)
+languages=()
+mkdir -p "$scratch/locale"
+for language in ja ar; do
+  if [ ! -f "$build/src/app/rodezizoviz_$language.qm" ]; then
+    echo "$language: not built into the program (RDZ_LANGUAGES), not measured"
+    continue
+  fi
+  localedef -i "${language_locale[$language]}" -f UTF-8 \
+    "$scratch/locale/${language_locale[$language]}.UTF-8" 2>/dev/null ||
+    { echo "cannot make the locale ${language_locale[$language]}.UTF-8" >&2; exit 1; }
+  languages+=("$language")
+done
+# in_language <language> <command...>: runs the command as a user of that locale.
+in_language() {
+  local language=$1
+  shift
+  env LOCPATH="$scratch/locale" LC_ALL="${language_locale[$language]}.UTF-8" "$@"
+}
 
 # No reset when the last client leaves, or the next start would meet a resetting server.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
@@ -105,6 +131,12 @@ start() {
   clear_lock
   "$watch" "$@" >>"$scratch/$name" || { echo "start-up run of $name failed" >&2; exit 1; }
 }
+# start_in <language>: one run of the program in that language.
+start_in() {
+  clear_lock
+  in_language "$1" "$watch" "$program" >>"$scratch/program_$1" ||
+    { echo "start-up run of the program in $1 failed" >&2; exit 1; }
+}
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -112,6 +144,9 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # their window at the size of the program's welcome window.
 for _ in 1 2; do
   size=$("$watch" "$program" | awk '{ print $5 "x" $6 }')
+done
+for language in "${languages[@]}"; do
+  in_language "$language" "$watch" "$program" >/dev/null
 done
 for _ in 1 2; do
   "$watch" "$floor" "$size" >/dev/null
@@ -129,16 +164,24 @@ floor_name() {
 }
 
 if $callgrind; then
-  # Millions of instructions, from process start to the first drawing of the window.
+  # Millions of instructions, from process start to the first drawing of the window;
+  # count_in <language> counts the program in that language.
+  count_prefix=()
   count() {
     local name=$1
     shift
     clear_lock
-    "$watch" --terminate valgrind --tool=callgrind --callgrind-out-file="$scratch/cg.$name" \
+    "${count_prefix[@]}" "$watch" --terminate valgrind --tool=callgrind --callgrind-out-file="$scratch/cg.$name" \
       "$@" >/dev/null 2>&1 || { echo "callgrind run of $name failed" >&2; exit 1; }
     awk '/^summary:/ { printf "%.1f", $2 / 1e6 }' "$scratch/cg.$name"
   }
   program_count=$(count program "$program")
+  declare -A language_count
+  for language in "${languages[@]}"; do
+    count_prefix=(in_language "$language")
+    language_count[$language]=$(count "program_$language" "$program")
+    count_prefix=()
+  done
   floorwelcome_count=$(count floorwelcome "$floorwelcome")
   floortext_count=$(count floortext "$floortext" "$size")
   floor_count=$(count floor "$floor" "$size")
@@ -151,6 +194,11 @@ if $callgrind; then
     count_name=${against}_count
     printf '%-42s %9s\n' "program / $(floor_name "$against")" \
       "$(awk -v a="$program_count" -v b="${!count_name}" 'BEGIN { printf "%.2f", a / b }')"
+  done
+  for language in "${languages[@]}"; do
+    printf '%-42s %9s %9s\n' "rodezizoviz in $language" "${language_count[$language]}" \
+      "$(awk -v a="${language_count[$language]}" -v b="$program_count" \
+        'BEGIN { printf "%.2f x English (goal <= 1.10)", a / b }')"
   done
 
   # The harness marks the end of every action with a dump of its own ("<test>:<action>");
@@ -185,11 +233,15 @@ fi
 
 # Alternating, with the order turned every run.
 order=(program floorwelcome floor floortext)
+for language in "${languages[@]}"; do
+  order+=("program_$language")
+done
 for ((run = 0; run < runs; run++)); do
-  for ((k = 0; k < 4; k++)); do
-    name=${order[(run + k) % 4]}
+  for ((k = 0; k < ${#order[@]}; k++)); do
+    name=${order[(run + k) % ${#order[@]}]}
     case $name in
       program | floorwelcome) start "$name" "${!name}" ;;
+      program_*) start_in "${name#program_}" ;;
       *) start "$name" "${!name}" "$size" ;;
     esac
   done
@@ -230,7 +282,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "OVER") }'; }
 
 declare -A mapped drawn cpu peak
-for name in program floorwelcome floor floortext; do
+for name in "${order[@]}"; do
   mapped[$name]=$(median "$scratch/$name" 1)
   drawn[$name]=$(median "$scratch/$name" 2)
   cpu[$name]=$(median "$scratch/$name" 3)
@@ -251,6 +303,14 @@ for against in floorwelcome floortext floor; do
     "$(ratio "${drawn[program]}" "${drawn[$against]}")" \
     "$(ratio "${cpu[program]}" "${cpu[$against]}")" \
     "$(ratio "${peak[program]}" "${peak[$against]}")"
+done
+for language in "${languages[@]}"; do
+  row "rodezizoviz in $language" "program_$language"
+  printf '%-42s %9s %9s %9s %9s\n' "$language / English (goal <= 1.10)" \
+    "$(ratio "${mapped[program_$language]}" "${mapped[program]}")" \
+    "$(ratio "${drawn[program_$language]}" "${drawn[program]}")" \
+    "$(ratio "${cpu[program_$language]}" "${cpu[program]}")" \
+    "$(ratio "${peak[program_$language]}" "${peak[program]}")"
 done
 
 # Actions of the first test (and start-up, test 0): "<name> <median> <worst> <median CPU>".
@@ -308,3 +368,7 @@ drawn_ratio=$(ratio "${drawn[program]}" "${drawn[floorwelcome]}")
 cpu_ratio=$(ratio "${cpu[program]}" "${cpu[floorwelcome]}")
 memory_ratio=$(ratio "${peak[program]}" "${peak[floorwelcome]}")
 echo "Start-up against the same-content floor (goal <= 1.05): first drawing $drawn_ratio ($(verdict "$drawn_ratio" 1.05)), processor $cpu_ratio ($(verdict "$cpu_ratio" 1.05)), peak memory $memory_ratio ($(verdict "$memory_ratio" 1.05)); instructions: bench/run.sh --callgrind"
+for language in "${languages[@]}"; do
+  language_ratio=$(ratio "${cpu[program_$language]}" "${cpu[program]}")
+  echo "Start-up in $language against English (goal <= 1.10): processor $language_ratio ($(verdict "$language_ratio" 1.10))"
+done

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 #include <cups/cups.h>
 
@@ -19,6 +20,71 @@ constexpr double LookAgainSeconds = 0.1;
 constexpr std::chrono::seconds CancelLimit{2};
 // A part of the file sent at a time.
 constexpr qint64 PartSize = 64 * 1024;
+
+// The CUPS functions the hand-over calls.
+#define RDZ_CUPS_FUNCTIONS(F)                                                                      \
+    F(cupsCancelJob2)                                                                              \
+    F(cupsDoRequest)                                                                               \
+    F(cupsEncryption)                                                                              \
+    F(cupsFinishDocument)                                                                          \
+    F(cupsFreeDests)                                                                               \
+    F(cupsGetDefault2)                                                                             \
+    F(cupsGetDests2)                                                                               \
+    F(cupsLastError)                                                                               \
+    F(cupsLastErrorString)                                                                         \
+    F(cupsServer)                                                                                  \
+    F(cupsSetPasswordCB2)                                                                          \
+    F(cupsSetUser)                                                                                 \
+    F(cupsStartDocument)                                                                           \
+    F(cupsUser)                                                                                    \
+    F(cupsWriteRequestData)                                                                        \
+    F(httpAssembleURIf)                                                                            \
+    F(httpClose)                                                                                   \
+    F(httpConnect2)                                                                                \
+    F(httpError)                                                                                   \
+    F(httpGetHostname)                                                                             \
+    F(httpSetTimeout)                                                                              \
+    F(ippAddString)                                                                                \
+    F(ippDelete)                                                                                   \
+    F(ippFindAttribute)                                                                            \
+    F(ippGetInteger)                                                                               \
+    F(ippNewRequest)                                                                               \
+    F(ippPort)
+
+// The print system's client library, loaded at the first print: linked to the program,
+// it and the libraries it brings (TLS, Kerberos, Avahi) cost every start-up 11 M of its
+// 122 M instructions, in the loader.
+struct CupsClient
+{
+#define RDZ_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    RDZ_CUPS_FUNCTIONS(RDZ_CUPS_POINTER)
+#undef RDZ_CUPS_POINTER
+};
+
+// The client, or nothing when the library or one of its functions is missing.
+const CupsClient *cupsClient()
+{
+    static const CupsClient *const loaded = []() -> const CupsClient * {
+        static QLibrary library(QStringLiteral("cups"), 2);
+        static CupsClient client;
+        bool complete = true;
+#define RDZ_CUPS_RESOLVE(name)                                                                     \
+    client.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                     \
+    complete = complete && client.name;
+        RDZ_CUPS_FUNCTIONS(RDZ_CUPS_RESOLVE)
+#undef RDZ_CUPS_RESOLVE
+        return complete ? &client : nullptr;
+    }();
+    return loaded;
+}
+
+#undef RDZ_CUPS_FUNCTIONS
+
+// Only asked for once the hand-over found the client.
+const CupsClient &cups()
+{
+    return *cupsClient();
+}
 
 } // namespace
 
@@ -72,18 +138,21 @@ CupsHandOver::CupsHandOver(std::function<bool()> stop, AskPassword askPassword)
     : m_stop(std::move(stop)), m_askPassword(std::move(askPassword))
 {
     // CUPS keeps the callback per thread; without it, it would ask on the terminal.
-    cupsSetPasswordCB2(&CupsHandOver::password, this);
+    if (cupsClient())
+        cups().cupsSetPasswordCB2(&CupsHandOver::password, this);
 }
 
 CupsHandOver::~CupsHandOver()
 {
+    if (!cupsClient())
+        return;
     cancelUnfinishedJob();
     if (m_http)
-        httpClose(m_http);
+        cups().httpClose(m_http);
     // Never CUPS's own callback (the terminal) for whatever this thread asks later.
-    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *,
-                          void *) -> const char * { return nullptr; },
-                       nullptr);
+    cups().cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *,
+                                 void *) -> const char * { return nullptr; },
+                              nullptr);
 }
 
 void CupsHandOver::restartClock(std::chrono::milliseconds limit)
@@ -111,14 +180,14 @@ const char *CupsHandOver::password(const char *, http_t *http, const char *, con
     if (handOver->m_declined || handOver->m_ignoreStop || handOver->m_stop())
         return nullptr;
     char host[256] = {};
-    httpGetHostname(http, host, sizeof host);
-    QByteArray user = cupsUser();
+    cups().httpGetHostname(http, host, sizeof host);
+    QByteArray user = cups().cupsUser();
     if (!handOver->m_askPassword(QString::fromUtf8(host), user, handOver->m_password)) {
         handOver->m_declined = true;
         return nullptr;
     }
     handOver->m_user = user;
-    cupsSetUser(handOver->m_user.constData());
+    cups().cupsSetUser(handOver->m_user.constData());
     // The time the user took is not the print system's.
     handOver->restartClock(handOver->m_limit);
     return handOver->m_password.constData();
@@ -129,13 +198,13 @@ bool CupsHandOver::connect(std::chrono::milliseconds limit)
     if (m_http)
         return true;
     restartClock(limit);
-    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                          int(limit.count()), nullptr);
+    m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                 cups().cupsEncryption(), 1, int(limit.count()), nullptr);
     if (!m_http) {
         m_timedOut = errno == ETIMEDOUT;
         return false;
     }
-    httpSetTimeout(m_http, LookAgainSeconds, &CupsHandOver::keepWaiting, this);
+    cups().httpSetTimeout(m_http, LookAgainSeconds, &CupsHandOver::keepWaiting, this);
     return true;
 }
 
@@ -147,28 +216,29 @@ CupsHandOver::Failure CupsHandOver::lastFailure() const
         return {PrintFailure::PasswordDeclined, {}};
     // The connection broke (the print system ended meanwhile): CUPS's status then
     // holds an errno text, which says nothing useful to the user.
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-        (m_http && httpError(m_http) != 0))
+    if (cups().cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        (m_http && cups().httpError(m_http) != 0))
         return {PrintFailure::NotRunning, {}};
-    return {PrintFailure::Refused, QString::fromUtf8(cupsLastErrorString())};
+    return {PrintFailure::Refused, QString::fromUtf8(cups().cupsLastErrorString())};
 }
 
 std::optional<CupsHandOver::Failure>
 CupsHandOver::findDefaultPrinter(std::chrono::milliseconds limit)
 {
-    if (!connect(limit))
+    // Without its client library, the print system cannot be there either.
+    if (!cupsClient() || !connect(limit))
         return Failure{m_timedOut ? PrintFailure::NoAnswer : PrintFailure::NotRunning, {}};
     restartClock(limit);
-    if (const char *name = cupsGetDefault2(m_http)) {
+    if (const char *name = cups().cupsGetDefault2(m_http)) {
         m_printer = QString::fromUtf8(name);
         return std::nullopt;
     }
-    if (m_timedOut || m_stop() || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-        httpError(m_http) != 0)
+    if (m_timedOut || m_stop() || cups().cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        cups().httpError(m_http) != 0)
         return lastFailure();
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(m_http, &dests);
-    cupsFreeDests(count, dests);
+    const int count = cups().cupsGetDests2(m_http, &dests);
+    cups().cupsFreeDests(count, dests);
     if (m_timedOut || m_stop())
         return lastFailure();
     return Failure{count > 0 ? PrintFailure::NoDefaultPrinter : PrintFailure::NoPrinter, {}};
@@ -189,35 +259,36 @@ std::optional<CupsHandOver::Failure> CupsHandOver::handOver(const QString &pdfFi
     // The request made here rather than by cupsCreateJob, which looks the printer up
     // again on a connection of its own, without this one's time limit.
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.constData());
-    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.constData());
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                            cups().ippPort(), "/printers/%s", printer.constData());
+    ipp_t *request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        cups().cupsUser());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                        name.constData());
     const QByteArray resource = "/printers/" + printer;
-    ipp_t *response = cupsDoRequest(m_http, request, resource.constData());
-    if (ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
-        m_job = ippGetInteger(id, 0);
-    ippDelete(response);
-    if (m_job == 0 || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    ipp_t *response = cups().cupsDoRequest(m_http, request, resource.constData());
+    if (ipp_attribute_t *id = cups().ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+        m_job = cups().ippGetInteger(id, 0);
+    cups().ippDelete(response);
+    if (m_job == 0 || cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         return lastFailure();
     restartClock(noProgress);
-    if (cupsStartDocument(m_http, printer.constData(), m_job, name.constData(), CUPS_FORMAT_PDF,
-                          1) != HTTP_STATUS_CONTINUE)
+    if (cups().cupsStartDocument(m_http, printer.constData(), m_job, name.constData(),
+                                 CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return lastFailure();
     QByteArray part;
     while (!(part = file.read(PartSize)).isEmpty()) {
         if (m_stop())
             return lastFailure();
         restartClock(noProgress);
-        if (cupsWriteRequestData(m_http, part.constData(), size_t(part.size())) !=
+        if (cups().cupsWriteRequestData(m_http, part.constData(), size_t(part.size())) !=
             HTTP_STATUS_CONTINUE)
             return lastFailure();
     }
     restartClock(noProgress);
-    if (cupsFinishDocument(m_http, printer.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (cups().cupsFinishDocument(m_http, printer.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return lastFailure();
     m_job = 0;
     return std::nullopt;
@@ -231,11 +302,11 @@ void CupsHandOver::cancelUnfinishedJob()
         return;
     const int job = std::exchange(m_job, 0);
     if (m_http) {
-        httpClose(m_http);
+        cups().httpClose(m_http);
         m_http = nullptr;
     }
     m_ignoreStop = true;
     m_timedOut = false;
     if (connect(CancelLimit))
-        cupsCancelJob2(m_http, m_printer.toUtf8().constData(), job, 0);
+        cups().cupsCancelJob2(m_http, m_printer.toUtf8().constData(), job, 0);
 }

@@ -4,6 +4,7 @@
 #include "output/printhandover.h"
 #include "output/printjob.h"
 #include "printspool.h"
+#include "scopedenvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,6 +34,15 @@ std::unique_ptr<QTextDocument> document(int lines, bool oneParagraph = false)
     return made;
 }
 
+// Whether this process has the print system's client library (libcups) loaded.
+bool printSystemClientLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("/libcups.so");
+}
+
 } // namespace
 
 class TestPrintJob : public QObject
@@ -40,6 +50,8 @@ class TestPrintJob : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: once the library is loaded, it stays.
+    void loadsThePrintSystemClientAtTheFirstPrint();
     void failureMessages_data();
     void failureMessages();
     void printsToAPdfFile_data();
@@ -48,6 +60,33 @@ private Q_SLOTS:
     void deletedWhilePainting();
     void unwritableTarget();
 };
+
+// Nothing before a print to the print system loads its client library (it would cost every
+// start-up of the program); that print loads it and talks to the print system through it.
+void TestPrintJob::loadsThePrintSystemClientAtTheFirstPrint()
+{
+    QVERIFY(!printSystemClientLoaded());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        PrintJob job(document(3));
+        job.setPdfTarget(folder.filePath(u"out.pdf"_s));
+        QSignalSpy printed(&job, &PrintJob::printed);
+        job.start();
+        QVERIFY(printed.wait(10000));
+    }
+    QVERIFY(!printSystemClientLoaded());
+
+    // A print system that is not there: the client's own connection error.
+    const ScopedEnvironment server("CUPS_SERVER", folder.filePath(u"no-spooler.sock"_s).toUtf8());
+    PrintJob job(document(3));
+    QSignalSpy failed(&job, &PrintJob::failed);
+    job.start();
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.constFirst().constFirst().toString(),
+             printFailureMessage(PrintFailure::NotRunning, {}, {}));
+    QVERIFY(printSystemClientLoaded());
+}
 
 void TestPrintJob::failureMessages_data()
 {

@@ -76,7 +76,8 @@ for f in Version Maintainer Section Description Architecture Homepage; do
 done
 depends=$(field Depends)
 # dpkg-shlibdeps writes versioned dependencies on the packages that own the
-# linked libraries; a guessed list would lack the versions.
+# linked libraries; a guessed list would lack the versions. libcups2, loaded at the
+# first print, is versioned in debian/control the same way.
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 libstdc++6; do
   sed 's/, /\n/g' <<<"$depends" | awk -v want="$lib (>= " 'index($0, want) == 1 { found = 1 } END { exit !found }' || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done

@@ -14,22 +14,13 @@ run=${2:-}
 source "$(dirname "$0")/program-run.sh"
 
 network='^lib(Qt[56](Network|WebEngine[A-Za-z]*|WebSockets|WebView|WebChannel|RemoteObjects|HttpServer|Grpc|Protobuf|Mqtt|Coap|Bluetooth|Nfc)|curl|curl-gnutls|soup|webkit|javascriptcoregtk|ssh|ssh2|nghttp2|nghttp3|ngtcp2|rtmp|ssl|gnutls|zmq|mosquitto)[.-]'
-# Printing hands the document to the print system through its client library, libcups,
-# which reaches the print server the user set up (with TLS where that server asks for
-# it): a library that comes with libcups alone is the print system's, not the program's.
-cups=$(ldd "$exe" | awk '$1 ~ /^libcups[.]/ {print $3}')
-cups_stems=""
-[ -n "$cups" ] && cups_stems=$(ldd "$cups" | awk '{print $1}' | xargs -n1 basename | sed 's/[.]so.*//' | sort -u)
+# Printing loads the print system's client library, libcups, which reaches the print
+# server the user set up (with TLS where that server asks for it), only when the user
+# prints: neither the program's links nor its libraries mapped at start-up hold it.
 status=0
 reject_network() { # <what> <library names, one a line>
-  local found name
+  local found
   found=$(grep -E "$network" <<<"$2" || true)
-  for name in $found; do
-    if grep -qx "${name%%.so*}" <<<"$cups_stems"; then
-      echo "comes with the print system's client (libcups): $name"
-      found=$(grep -vx "$name" <<<"$found" || true)
-    fi
-  done
   echo "$1: $(wc -l <<<"$2") libraries"
   if [ -n "$found" ]; then
     echo "links network library: $(tr '\n' ' ' <<<"$found")"
