@@ -17,7 +17,7 @@
 # With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
 # same from run to run on a busy machine: each start-up up to its first drawing, and
 # each action of the first test.
-# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth: its 8 MiB line takes minutes to print; 0 leaves the growth out)
+# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth and the print job: each prints 8 MiB, which takes a while; 0 leaves them out)
 #        bench/run.sh --callgrind
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -153,8 +153,8 @@ std::optional<Outcome> PrintWorker::paint(const QString &file, QString &error)
     const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
     document.setPageSize(page.size());
     // Paragraph after paragraph, so that a cancel is seen between two of them: asked for
-    // its page count at once, Qt lays the whole document out in one go (8 MiB of lines:
-    // about 4 s of processor time here).
+    // its page count at once, Qt lays the whole document out in one go (a cancel waited
+    // 5.3 s for 2.5 MiB of lines to be laid out, on a busy machine).
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (cancelled())
             return Cancelled;
