@@ -29,12 +29,20 @@
 // memory it took above what the process held before. One line per step:
 // "growth <lines|one-line> <MiB> <step> <ms> <processor ms> <peak KiB> <longest freeze ms>
 // <its processor ms>" (the freeze: the longest stretch in which the window handled no event).
+//
+// "--print-job [MiB...]" times the print job alone, without a window, on documents of 1
+// and 8 MiB (or the sizes given) of the same text, in lines and on one line, printed to
+// a PDF file: once to its end, once cancelled half-way through its layout and once
+// cancelled on its first page. One line per document: "print-job <lines|one-line> <MiB>
+// <ms> <processor ms> <layout ms> <pages> <ms from cancel to cancelled, in the layout>
+// <the same, on a page>".
 
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/programstate.h"
 #include "engine/questionbank.h"
 #include "output/printhandover.h"
+#include "output/printjob.h"
 #include "output/resultfile.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
@@ -60,6 +68,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -537,6 +546,81 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
     }
 }
 
+// Runs one print job to a PDF file until it ends; the job is cancelled when
+// `cancelOn(pagesDone, pages)` says so or `cancelAfterMs` after its start. Returns the ms
+// from the cancel to the job's end, or -1 when it printed.
+double runPrintJob(const QString &text, const QString &pdf,
+                   const std::function<bool(int, int)> &cancelOn, double cancelAfterMs = -1)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor(document.get()).insertText(text);
+    PrintJob job(std::move(document));
+    job.setPdfTarget(pdf);
+    QEventLoop running;
+    double cancelledAt = -1;
+    double endedAt = -1;
+    const auto cancel = [&job, &cancelledAt] {
+        if (cancelledAt < 0)
+            cancelledAt = nowMs();
+        job.cancel();
+    };
+    QObject::connect(&job, &PrintJob::progress, &running,
+                     [&cancelOn, &cancel](int done, int pages) {
+                         if (cancelOn(done, pages))
+                             cancel();
+                     });
+    QObject::connect(&job, &PrintJob::cancelled, &running, [&] {
+        endedAt = nowMs();
+        running.quit();
+    });
+    QObject::connect(&job, &PrintJob::printed, &running, &QEventLoop::quit);
+    QObject::connect(&job, &PrintJob::failed, &running, [](const QString &message) {
+        fail(qPrintable(QStringLiteral("the print job failed: %1").arg(message)));
+    });
+    QTimer cancelTimer;
+    cancelTimer.setSingleShot(true);
+    QObject::connect(&cancelTimer, &QTimer::timeout, &running, cancel);
+    job.start();
+    if (cancelAfterMs >= 0)
+        cancelTimer.start(int(cancelAfterMs));
+    running.exec();
+    if (endedAt < 0)
+        return -1;
+    if (QFile::exists(pdf))
+        fail("a cancelled print job left its file");
+    return endedAt - cancelledAt;
+}
+
+void printJobAlone(const QTemporaryDir &folder, const QList<int> &sizes)
+{
+    const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
+    for (const bool lines : {true, false}) {
+        for (const int mebibytes : sizes) {
+            const QString text = longText(mebibytes, lines);
+            const double clock = nowMs();
+            const double processor = processorMs();
+            double laidOut = -1;
+            int pages = 0;
+            runPrintJob(text, pdf, [&laidOut, &pages, clock](int, int total) {
+                if (total > 0 && laidOut < 0) {
+                    laidOut = nowMs() - clock;
+                    pages = total;
+                }
+                return false;
+            });
+            const double printedMs = nowMs() - clock;
+            const double printedProcessor = processorMs() - processor;
+            checkPrinted(pdf);
+            const double inLayout = runPrintJob(
+                text, pdf, [](int, int) { return false; }, laidOut / 2);
+            const double onPage = runPrintJob(text, pdf, [](int done, int) { return done == 1; });
+            std::printf("print-job %s %d %.3f %.3f %.3f %d %.3f %.3f\n",
+                        lines ? "lines" : "one-line", mebibytes, printedMs, printedProcessor,
+                        laidOut, pages, inLayout, onPage);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -554,14 +638,20 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--shots"))
         shotsFolder = arguments.at(2);
     const bool growthOnly = arguments.size() >= 2 && arguments.at(1) == QStringLiteral("--growth");
+    const bool printJobOnly =
+        arguments.size() >= 2 && arguments.at(1) == QStringLiteral("--print-job");
     QList<int> sizes;
-    for (qsizetype index = 2; growthOnly && index < arguments.size(); ++index)
+    for (qsizetype index = 2; (growthOnly || printJobOnly) && index < arguments.size(); ++index)
         sizes.append(arguments.at(index).toInt());
     if (sizes.isEmpty())
-        sizes = {1, 2, 4, 8};
+        sizes = printJobOnly ? QList<int>{1, 8} : QList<int>{1, 2, 4, 8};
     const QTemporaryDir temporary;
     if (!temporary.isValid())
         fail("no temporary folder");
+    if (printJobOnly) {
+        printJobAlone(temporary, sizes);
+        return EXIT_SUCCESS;
+    }
     const QDir folder(shotsFolder.isEmpty() ? temporary.path() : shotsFolder);
 
     Program program([](int) {});

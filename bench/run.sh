@@ -11,7 +11,9 @@
 #   what the user waits for after each action of a whole test on the offscreen platform
 #   (median and worst of the runs);
 #   how saving, printing, a mouse move and closing grow with 1-8 MiB of text in the
-#   result document box.
+#   result document box;
+#   the print job alone with 1 and 8 MiB documents: to its end, and how soon a cancel
+#   ends it while it lays the document out and while it paints.
 # The program's start-up is also measured in Japanese and Arabic, as a user whose locale
 # is ja_JP.UTF-8 or ar_EG.UTF-8 starts it (the locales made for the run, in the scratch
 # folder), against its start-up in English (goal: at most 1.10); a language not built into
@@ -19,7 +21,7 @@
 # With --callgrind it counts instructions instead (valgrind's callgrind), which stay the
 # same from run to run on a busy machine: each start-up up to its first drawing, and
 # each action of the first test.
-# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth: its 8 MiB line takes minutes to print; 0 leaves the growth out)
+# Usage: bench/run.sh [runs [growth-runs]]   (default 15 runs of each, 1 of the growth and the print job: each prints 8 MiB, which takes a while; 0 leaves them out)
 #        bench/run.sh --callgrind
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -271,6 +273,13 @@ for ((run = 0; run < growth_runs; run++)); do
     exit 1
   }
 done
+for ((run = 0; run < growth_runs; run++)); do
+  "$flow" --print-job 1 8 2>>"$scratch/flow.log" | grep '^print-job ' >>"$scratch/printjob" || {
+    echo "print job run failed" >&2
+    cat "$scratch/flow.log" >&2
+    exit 1
+  }
+done
 
 # median <file> <column> [filter]: the median of one column.
 median() {
@@ -360,6 +369,29 @@ awk '{ key = $2 " " $4; if (!(key in seen)) { seen[key] = 1; order[++keys] = key
       if (key ~ / insert$/) verdict = "(setting up)"
       printf "%s %8.2f %8s %8.1f %s\n", line, worstTime, (p1 > 0.5 ? sprintf("%.2f", worstMemory) : "-"), first, verdict } }' \
   "$scratch/growth"
+fi
+
+# The print job alone: "print-job <form> <MiB> <ms> <processor ms> <layout ms> <pages>
+# <cancel in the layout, ms to the end> <cancel on a page, ms to the end>", medians per cell.
+if [ "$growth_runs" -gt 0 ]; then
+echo
+echo "4. The print job alone, to a PDF file, medians of $growth_runs runs (ms on the clock; processor ms of the whole process)"
+printf '%-24s %9s %9s %9s %9s %7s %9s %9s %s\n' "" "MiB" "clock" "processor" "layout" "pages" "cancel:" "cancel:" "(goal: 8 MiB under 15 s, per-MiB time within 1.5 x of 1 MiB's)"
+printf '%-24s %9s %9s %9s %9s %7s %9s %9s\n' "" "" "" "" "" "" "layout" "page"
+awk '{ cell = $2 " " $3; if (!(cell in n)) order[++cells] = cell
+    n[cell]++; for (c = 4; c <= 9; c++) v[cell, c, n[cell]] = $c }
+  function med(cell, c, m,   i, j, x, s) {
+    for (i = 1; i <= m; i++) s[i] = v[cell, c, i]
+    for (i = 2; i <= m; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+    return m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2 }
+  END { for (k = 1; k <= cells; k++) { cell = order[k]; split(cell, part, " ")
+      processor = med(cell, 5, n[cell]); if (part[2] == 1) first[part[1]] = processor
+      verdict = ""
+      if (part[2] > 1 && (part[1] in first))
+        verdict = sprintf("per MiB %.2f x 1 MiB", (processor / part[2]) / first[part[1]])
+      printf "%-24s %9d %9.0f %9.0f %9.0f %7d %9.0f %9.0f %s\n", part[1], part[2], med(cell, 4, n[cell]),
+        processor, med(cell, 6, n[cell]), med(cell, 7, n[cell]), med(cell, 8, n[cell]), med(cell, 9, n[cell]), verdict } }' \
+  "$scratch/printjob"
 fi
 
 echo

@@ -148,9 +148,18 @@ std::optional<Outcome> PrintWorker::paint(const QString &file, QString &error)
                                      QPageLayout::Millimeter));
     // Laid out once, on the page and in the writer's own units: no scaling when painted.
     QTextDocument &document = *m_document;
-    document.documentLayout()->setPaintDevice(&writer);
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    layout->setPaintDevice(&writer);
     const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
     document.setPageSize(page.size());
+    // Paragraph after paragraph, so that a cancel is seen between two of them: asked for
+    // its page count at once, Qt lays the whole document out in one go (a cancel waited
+    // 5.3 s for 2.5 MiB of lines to be laid out, on a busy machine).
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (cancelled())
+            return Cancelled;
+        layout->blockBoundingRect(block);
+    }
     const int pages = document.pageCount();
     if (cancelled())
         return Cancelled;
@@ -165,10 +174,10 @@ std::optional<Outcome> PrintWorker::paint(const QString &file, QString &error)
     // document (and lays a long paragraph's text out again) for every page.
     int current = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        const QPointF origin = layout->position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
+        const QTextLayout *lines = block.layout();
+        const QPointF origin = lines->position();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
             const int onPage = qBound(0, int((origin.y() + line.y()) / page.height()), pages - 1);
             while (current < onPage) {
                 ++current;

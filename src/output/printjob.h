@@ -18,9 +18,11 @@ struct PrintJobShared;
 // out once on the page, paints it page by page into a PDF file and hands the finished
 // file to the print system (or, when a PDF file is set as the target, leaves it there).
 // Reports progress and ends with exactly one of printed(), cancelled() or failed().
-// Cancelling stops at the next page, or at once while the print system is waited for;
-// a cancelled job never reaches the queue. Deleting a running job cancels it and waits
-// for its thread, which stops within a page or a tenth of a second of waiting for the print system.
+// Cancelling stops at the next paragraph while the document is laid out, at the next
+// page while it is painted, or at once while the print system is waited for; a
+// cancelled job never reaches the queue. Deleting a running job cancels it and waits for
+// its thread, which stops within a paragraph, a page or a tenth of a second of waiting
+// for the print system.
 class PrintJob : public QObject
 {
     Q_OBJECT

@@ -29,6 +29,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
@@ -663,11 +664,13 @@ void FrameTest::commandsWaitWhileTheDocumentPrints_data()
 {
     commandsWaitWhileTheSaveDialogIsOpen_data();
     QTest::newRow("the document window's close") << "document";
+    QTest::newRow("the program's end") << "end";
 }
 
 // While the document window prints a long document in a worker thread, the frame's
 // commands stay refused as long as the document window is open, and the print ends
-// complete; closing the document window cancels the print and closes it at once.
+// complete; closing the document window cancels the print and closes it at once, and
+// the program's end, while the job still lays the document out, is over within 2 s.
 void FrameTest::commandsWaitWhileTheDocumentPrints()
 {
     QFETCH(QString, name);
@@ -682,6 +685,8 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
     bool windowsSurvived = false;
     bool closedAtOnce = false;
     bool printEnded = false;
+    QPointer<QWidget> documentWindow;
+    QElapsedTimer sinceTheEnd;
     {
         ModalCloser onDocument([&](QWidget *dialog) {
             QPointer<ResultDocumentWindow> document = qobject_cast<ResultDocumentWindow *>(dialog);
@@ -691,6 +696,13 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
             text = appendLongText(*dialog->findChild<RichTextBox *>(QStringLiteral("RTB")), 1);
             dialog->findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
             duringPrint = document->isPrinting();
+            documentWindow = dialog;
+            if (name == u"end") {
+                sinceTheEnd.start();
+                run.program.endProgram();
+                closedAtOnce = !document || !document->isVisible();
+                return;
+            }
             if (name == u"document") {
                 document->close();
                 closedAtOnce = !document || !document->isVisible();
@@ -705,6 +717,18 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
         frame->findChild<QAbstractButton *>(QStringLiteral("cmdSave"))->click();
     }
     QVERIFY2(duringPrint, "the command came while the document printed");
+    if (name == u"end") {
+        // The closed window goes, and its job with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!documentWindow);
+        QVERIFY2(sinceTheEnd.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(sinceTheEnd.elapsed())));
+        QVERIFY(closedAtOnce);
+        QVERIFY(run.program.hasEnded());
+        QCOMPARE(run.quits, QList<int>{0});
+        QCOMPARE(visibleTopLevelWindows(), QStringList());
+        QVERIFY2(!QFile::exists(pdf), "a cancelled print leaves no file");
+        return;
+    }
     if (name == u"document") {
         QVERIFY(closedAtOnce);
         QTRY_VERIFY2(!QFile::exists(pdf), "a cancelled print leaves no file");

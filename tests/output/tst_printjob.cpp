@@ -57,6 +57,8 @@ private Q_SLOTS:
     void printsToAPdfFile_data();
     void printsToAPdfFile();
     void cancelStopsAtTheNextPage();
+    void cancelStopsTheLayout_data();
+    void cancelStopsTheLayout();
     void deletedWhilePainting();
     void unwritableTarget();
 };
@@ -206,6 +208,43 @@ void TestPrintJob::cancelStopsAtTheNextPage()
     QVERIFY(cancelled.wait(30000));
     QVERIFY2(lastPage < 10, qPrintable(u"went on to page %1"_s.arg(lastPage)));
     QCOMPARE(printed.size(), 0);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrintJob::cancelStopsTheLayout_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("deleted, as at the program's end") << true;
+}
+
+// A long document takes seconds to lay out before its first page: a cancel, or deleting
+// the job, in that time ends it at once, before it counts its pages, and leaves no file.
+void TestPrintJob::cancelStopsTheLayout()
+{
+    QFETCH(bool, deleted);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(u"out.pdf"_s);
+    // About 2.5 MiB of lines: a second of layout on an idle machine in a release build.
+    auto job = std::make_unique<PrintJob>(document(40000));
+    job->setPdfTarget(pdf);
+    QSignalSpy progress(job.get(), &PrintJob::progress);
+    QSignalSpy cancelled(job.get(), &PrintJob::cancelled);
+    QSignalSpy printed(job.get(), &PrintJob::printed);
+    job->start();
+    QElapsedTimer clock;
+    clock.start();
+    if (deleted) {
+        job.reset();
+    } else {
+        job->cancel();
+        QVERIFY(cancelled.wait(30000));
+    }
+    QVERIFY2(clock.elapsed() < 500, qPrintable(u"ended after %1 ms"_s.arg(clock.elapsed())));
+    QVERIFY2(progress.isEmpty(), "the layout went on to the pages");
+    QCOMPARE(printed.size(), 0);
+    QCOMPARE(cancelled.size(), deleted ? 0 : 1);
     QVERIFY(!QFile::exists(pdf));
 }
 

@@ -803,8 +803,10 @@ void TestResultDocumentWindow::longPrint()
     QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
     QVERIFY2(clock.elapsed() >= 450, qPrintable(u"shown after %1 ms"_s.arg(clock.elapsed())));
     auto *label = progress->findChild<QLabel *>(u"lblPrinting"_s);
-    QTRY_VERIFY2(label->text().contains(QRegularExpression(u"^Printing page \\d+ of \\d+"_s)),
-                 qPrintable(label->text()));
+    // Once the copy is laid out: seconds on a busy machine.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        label->text().contains(QRegularExpression(u"^Printing page \\d+ of \\d+"_s)),
+        qPrintable(label->text()), 30000);
     const int paintsBefore = watch.paints;
     m_window->update();
     QTRY_VERIFY2(watch.paints > paintsBefore, "the window paints while it prints");
