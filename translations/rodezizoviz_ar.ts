@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>تبرّ&amp;ع</translation>
+        <translation>&amp;تبرّع</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

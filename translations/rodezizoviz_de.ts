@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>S&amp;penden</translation>
+        <translation>Spend&amp;en</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

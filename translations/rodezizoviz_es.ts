@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Donar</translation>
+        <translation>D&amp;onar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>Sou&amp;tenir</translation>
+        <translation>&amp;Soutenir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

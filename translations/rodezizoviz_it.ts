@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Dona</translation>
+        <translation>D&amp;ona</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Doneren</translation>
+        <translation>D&amp;oneren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

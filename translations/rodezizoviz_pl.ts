@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Wesprzyj</translation>
+        <translation>W&amp;esprzyj</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Doar</translation>
+        <translation>D&amp;oar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

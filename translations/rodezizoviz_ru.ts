@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Поддержать</translation>
+        <translation>П&amp;оддержать</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

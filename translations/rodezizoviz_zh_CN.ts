@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>捐赠(&amp;D)</translation>
+        <translation>捐赠(&amp;O)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -78,6 +78,20 @@ private:
     bool m_altShortcutRan = false;
 };
 
+class FocusDrawnOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 namespace KeyboardAccess {
@@ -96,6 +110,11 @@ void pressButtonsOnEnter(QWidget *window)
     auto *filter = new EnterPresses(window);
     for (QPushButton *button : window->findChildren<QPushButton *>())
         button->installEventFilter(filter);
+}
+
+void drawFocusFromTheStart(QWidget *window)
+{
+    window->installEventFilter(new FocusDrawnOnShow(window));
 }
 
 void setTabOrder(std::initializer_list<QWidget *> widgets)

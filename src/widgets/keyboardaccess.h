@@ -15,6 +15,10 @@ namespace KeyboardAccess {
 // so only for the default buttons of dialogs). Covers the buttons the window holds now.
 void pressButtonsOnEnter(QWidget *window);
 
+// The window's focus is drawn from the start, at every showing, as Qt draws it once the
+// user moved it by key (Qt forgets that at each showing of the window).
+void drawFocusFromTheStart(QWidget *window);
+
 // Puts the widgets in this order for Tab.
 void setTabOrder(std::initializer_list<QWidget *> widgets);
 

@@ -70,6 +70,8 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     KeyboardAccess::pressButtonsOnEnter(this);
+    // The first focus, on "Test Yourself Now", is seen before the first key press.
+    KeyboardAccess::drawFocusFromTheStart(this);
     // Centred at every showing: the window manager would put a window opened over the
     // maximised frame (after Start Again) in a corner.
     FormStyle::centreOnScreen(this);

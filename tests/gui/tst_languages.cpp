@@ -27,8 +27,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -39,15 +41,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +66,8 @@ struct Message
     QString translation;
     // The translation's type attribute: empty for a finished translation.
     QString type;
+    // What tells two messages with the same source text apart.
+    QString disambiguation;
 };
 
 struct TranslationFile
@@ -88,9 +95,11 @@ TranslationFile readTranslationFile(const QString &path)
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = {context, QString(), QString(), QString()};
+            message = {context, QString(), QString(), QString(), QString()};
         } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
+        } else if (xml.name() == u"comment") {
+            message.disambiguation = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(u"type"_s).toString();
             message.translation = xml.readElementText();
@@ -126,6 +135,41 @@ QStringList buildLanguages()
         languages << readTranslationFile(path).language;
     return languages;
 }
+
+// Every .ts file of the program, those the build does not compile yet included.
+QStringList everyTranslationFile()
+{
+    const QDir folder = QFileInfo(translationFilePaths().first()).absoluteDir();
+    QStringList paths;
+    for (const QString &name : folder.entryList({u"*.ts"_s}, QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+// The program's texts as a .ts file translates them, read from the file itself: a
+// language the build does not compile yet can be looked at too.
+class TranslationFileTranslator : public QTranslator
+{
+public:
+    explicit TranslationFileTranslator(TranslationFile file) : m_file(std::move(file)) {}
+
+    bool isEmpty() const override { return m_file.messages.isEmpty(); }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        const QString from = QString::fromUtf8(source);
+        const QString told = QString::fromUtf8(disambiguation);
+        for (const Message &message : m_file.messages) {
+            if (message.context == QLatin1String(context) && message.source == from &&
+                message.disambiguation == told && !message.translation.isEmpty())
+                return message.translation;
+        }
+        return {};
+    }
+
+private:
+    TranslationFile m_file;
+};
 
 // One "language" row per language the build has, English first when asked for.
 void addLanguageRows(bool withEnglish)
@@ -386,6 +430,8 @@ private Q_SLOTS:
     void noSourceTextLeftUntranslated();
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
+    void accessKeysUniqueInEveryWindow_data();
+    void accessKeysUniqueInEveryWindow();
     void printedDocumentEmbedsItsFonts_data();
     void printedDocumentEmbedsItsFonts();
     void translatedDocumentReadsBackFromRtf_data();
@@ -607,23 +653,10 @@ void TestLanguages::everyWindowFitsItsTexts_data()
 }
 
 // In every window of every language each text fits its control, wrapped where the
-// control wraps, and is drawn from fonts that have its glyphs; no two entries of a window
-// or a menu share an access key, other than those English shares by design (the frame's
-// Save and Start Again, its Donate button and menu entry).
+// control wraps, and is drawn from fonts that have its glyphs.
 void TestLanguages::everyWindowFitsItsTexts()
 {
     QFETCH(QString, language);
-    // Walked once, in English, for every row.
-    static const QHash<QString, QStringList> sharedInEnglish = [] {
-        installTranslations(QLocale::c());
-        QHash<QString, QStringList> shared;
-        walkThroughEveryWindow([&shared](const QString &name, QWidget *window) {
-            shared[name] += sharedAccessKeys(window);
-        });
-        processDeletes();
-        return shared;
-    }();
-    QVERIFY(!sharedInEnglish.isEmpty());
     QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
 
     QStringList faults;
@@ -638,11 +671,6 @@ void TestLanguages::everyWindowFitsItsTexts()
         if (name != u"save dialog" && !qobject_cast<QMessageBox *>(window))
             note(notFitting, u"does not fit"_s, textsNotFitting(window));
         note(faults, u"missing glyphs"_s, textsWithoutGlyphs(window));
-        QStringList shared = sharedAccessKeys(window);
-        for (const QString &inEnglish : sharedInEnglish.value(name))
-            shared.removeAll(inEnglish);
-        if (name != u"save dialog")
-            note(faults, u"shared access key"_s, shared);
     });
     if (QTest::currentTestFailed())
         return;
@@ -650,13 +678,66 @@ void TestLanguages::everyWindowFitsItsTexts()
     notFitting.removeDuplicates();
     for (const QString &fault : std::as_const(faults) + std::as_const(notFitting))
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), "texts that lack glyphs or share keys (see above)");
+    QVERIFY2(faults.isEmpty(), "texts that lack glyphs (see above)");
     if (language == u"ja" || language == u"zh_CN")
         QEXPECT_FAIL("",
                      "Noto CJK lines are 16 px high where the fixed labels give 13 to 15 px a "
                      "line: the wrapped labels do not grow for them yet",
                      Continue);
     QVERIFY2(notFitting.isEmpty(), "texts that do not fit their controls (see above)");
+}
+
+void TestLanguages::accessKeysUniqueInEveryWindow_data()
+{
+    QTest::addColumn<QString>("path");       // the .ts file; empty for English
+    QTest::addColumn<QStringList>("shared"); // "window: entry and entry", shared by design
+    // English keeps the captions of its design: the frame's Save and Start Again, and its
+    // Donate button beside the Donate menu.
+    QTest::newRow("en") << QString()
+                        << QStringList{u"frame with the result: cmdSave and cmdStartAgain"_s,
+                                       u"frame with the result: cmdDonate and mnuDonate"_s};
+    for (const QString &path : everyTranslationFile())
+        QTest::newRow(qPrintable(readTranslationFile(path).language)) << path << QStringList();
+}
+
+// No two entries of a window share an access key (its buttons with the titles of its menu
+// bar, and the entries of each menu), so that the first press of a key acts: in every
+// window a user meets, in English and in every translation, those the build does not
+// compile yet included. Qt's own dialogs choose their keys themselves.
+void TestLanguages::accessKeysUniqueInEveryWindow()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, shared);
+    installTranslations(QLocale::c());
+    std::optional<TranslationFileTranslator> translator;
+    if (!path.isEmpty()) {
+        const TranslationFile file = readTranslationFile(path);
+        QVERIFY2(file.messages.size() > 100, qPrintable(path));
+        translator.emplace(file);
+        QVERIFY(QCoreApplication::installTranslator(&*translator));
+        QLocale::setDefault(QLocale(file.language));
+    }
+    const auto removeTranslator = qScopeGuard([&translator] {
+        if (translator)
+            QCoreApplication::removeTranslator(&*translator);
+        QLocale::setDefault(QLocale::c());
+    });
+
+    QStringList found;
+    int windows = 0;
+    walkThroughEveryWindow([&](const QString &name, QWidget *window) {
+        ++windows;
+        if (name == u"save dialog")
+            return;
+        for (const QString &pair : sharedAccessKeys(window))
+            found << u"%1: %2"_s.arg(name, pair);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    processDeletes();
+    QVERIFY(windows >= 7);
+    found.removeDuplicates();
+    QCOMPARE(found, shared);
 }
 
 void TestLanguages::printedDocumentEmbedsItsFonts_data()

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -437,6 +438,25 @@ private Q_SLOTS:
         QCOMPARE(catcher.pageKeys(),
                  name == u"Command3" ? QStringList{QStringLiteral("donate")} : QStringList{});
         QCOMPARE(welcome.closes->count(), name == u"cmdNav_1" ? 1 : 0);
+    }
+
+    // The focus on "Test Yourself Now" is drawn from the start as Qt draws a focus moved by
+    // the keyboard; the button without the focus looks otherwise.
+    void firstFocusIsDrawnFromTheStart()
+    {
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowActive(welcome.window));
+        auto *test = welcome.window->findChild<QPushButton *>(QStringLiteral("cmdTest"));
+        QVERIFY(test);
+        QCOMPARE(QApplication::focusWidget(), test);
+        const QImage atStart = test->grab().toImage();
+        QTest::keyClick(test, Qt::Key_Tab);
+        QVERIFY(!test->hasFocus());
+        const QImage unfocused = test->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), test);
+        QVERIFY2(atStart != unfocused, "the first focus is not drawn");
+        QCOMPARE(test->grab().toImage(), atStart);
     }
 
     void shortcuts_data()
