@@ -15,11 +15,10 @@ build=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   debhelper
   xdg-utils
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
 )
 test=(
   pkg-config libqt6svg6 python3 openssl
-  fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick
   orca dbus-daemon at-spi2-core
   unrtf libreoffice-writer-nogui poppler-utils

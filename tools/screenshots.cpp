@@ -134,7 +134,11 @@ void shootMenu(QWidget *window, const QString &menuName, const QString &name)
 {
     auto *menu = child<QMenu>(window, menuName);
     auto *bar = window->findChild<QMenuBar *>();
-    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    // Under its entry, from the edge the language reads from, as a click opens it.
+    const QRect entry = bar->actionGeometry(menu->menuAction());
+    menu->popup(bar->mapToGlobal(bar->isRightToLeft()
+                                     ? entry.bottomRight() - QPoint(menu->sizeHint().width() - 1, 0)
+                                     : entry.bottomLeft()));
     settle();
     shootScreen(name, window->frameGeometry().united(menu->geometry()));
     menu->hide();

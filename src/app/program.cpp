@@ -7,6 +7,7 @@
 #include "engine/appidentity.h"
 #include "engine/settingsstore.h"
 #include "widgets/messagebox.h"
+#include "widgets/mirroring.h"
 #include "windows/aboutbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -129,7 +130,8 @@ void Program::showResult()
     // Showing the frame brings the report to its top (returnedToDocument): writing it
     // left the caret at its end.
     frame->showFrame();
-    m_result->move(0, 0);
+    // At the area's top corner the language reads from.
+    Mirroring::place(m_result, QRect(QPoint(0, 0), m_result->size()));
 }
 
 FrameWindow *Program::loadFrame()

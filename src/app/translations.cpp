@@ -6,6 +6,7 @@
 #include "engine/appidentity.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -49,6 +50,7 @@ QString installTranslations(const QLocale &locale)
         replace(installed().program, nullptr);
         replace(installed().qt, nullptr);
         QLocale::setDefault(locale);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return QString();
     }
     // Qt speaks the language the program's file is in, even when the locale lists
@@ -63,5 +65,7 @@ QString installTranslations(const QLocale &locale)
     // Numbers, dates and the choice of fonts for Chinese and Japanese follow the language
     // the windows speak.
     QLocale::setDefault(QLocale(language));
+    // Windows built from now on read the way the language does: right to left in Arabic.
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     return language;
 }

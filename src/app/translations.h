@@ -11,6 +11,8 @@
 // language (the buttons of message boxes, the save dialog). A language the program does
 // not have leaves everything in English, Qt's dialogs included, so that no window mixes
 // two languages. The language installed becomes the default locale (the given locale
-// when there is none). Replaces what an earlier call installed. Returns the language installed
+// when there is none), and its direction of writing the layout direction of the windows
+// built afterwards (left to right for English). Replaces what an earlier call installed. Returns
+// the language installed
 // ("de", "fr" ...), or an empty text for English.
 QString installTranslations(const QLocale &locale = QLocale::system());

@@ -217,8 +217,13 @@ int halfPoints(const QFont &font)
     return qMax(1, qRound(points * 2));
 }
 
+bool readsRightToLeft(const QTextBlock &block)
+{
+    return block.textDirection() == Qt::RightToLeft;
+}
+
 QByteArray header(const QFont &baseFont, const QList<QRgb> &colours, const CodePage &codePage,
-                  CodePageEncoder &encoder)
+                  CodePageEncoder &encoder, bool rightToLeft)
 {
     QByteArray out =
         "{\\rtf1\\ansi\\ansicpg" + QByteArray::number(codePage.number) + "\\deff0\\uc1\r\n";
@@ -233,17 +238,32 @@ QByteArray header(const QFont &baseFont, const QList<QRgb> &colours, const CodeP
                ';';
     }
     out += "}\r\n";
-    out += "\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints(baseFont)) + "\r\n";
+    const QByteArray fontAndSize = "\\f0\\fs" + QByteArray::number(halfPoints(baseFont));
+    out += "\\pard\\plain" + fontAndSize;
+    // Right-to-left runs take the font and size that readers keep for such scripts.
+    if (rightToLeft)
+        out += "\\rtlch" + fontAndSize + "\\ltrch";
+    out += "\r\n";
     return out;
 }
 
 // Each run states its bold flag and colour in full, so every run reads back as inserted.
-QByteArray run(const QTextFragment &fragment, const QList<QRgb> &colours, CodePageEncoder &encoder)
+// In a right-to-left paragraph the run is marked right to left, and its bold flag is
+// stated for both kinds of script: readers keep them apart (Arabic letters bold, the
+// Latin ones of a web address among them not, else).
+QByteArray run(const QTextFragment &fragment, const QList<QRgb> &colours, CodePageEncoder &encoder,
+               bool rightToLeft)
 {
     const QTextCharFormat format = fragment.charFormat();
     const int colourIndex = hasColour(format) ? int(colours.indexOf(colourOf(format))) + 1 : 0;
-    QByteArray out = isBold(format) ? "\\b" : "\\b0";
-    out += "\\cf" + QByteArray::number(colourIndex) + ' ';
+    const QByteArray bold = isBold(format) ? "\\b" : "\\b0";
+    QByteArray out;
+    if (rightToLeft)
+        out += "\\ltrch";
+    out += bold + "\\cf" + QByteArray::number(colourIndex);
+    if (rightToLeft)
+        out += "\\rtlch" + bold;
+    out += ' ';
     out += escaped(fragment.text(), encoder);
     return out;
 }
@@ -255,13 +275,23 @@ QByteArray writeRtf(const QTextDocument &document, const QFont &baseFont)
     const QList<QRgb> colours = coloursUsed(document);
     const CodePage &codePage = codePageFor(document);
     CodePageEncoder encoder(codePage);
-    QByteArray out = header(baseFont, colours, codePage, encoder);
+    bool anyRightToLeft = false;
+    for (QTextBlock block = document.begin(); block.isValid() && !anyRightToLeft;
+         block = block.next())
+        anyRightToLeft = readsRightToLeft(block);
+    QByteArray out = header(baseFont, colours, codePage, encoder, anyRightToLeft);
+    // Paragraphs read left to right until one says otherwise.
+    bool rightToLeft = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin())
             out += "\\par\r\n";
+        if (readsRightToLeft(block) != rightToLeft) {
+            rightToLeft = !rightToLeft;
+            out += rightToLeft ? "\\rtlpar" : "\\ltrpar";
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (it.fragment().isValid())
-                out += run(it.fragment(), colours, encoder);
+                out += run(it.fragment(), colours, encoder, rightToLeft);
         }
     }
     out += "}\r\n";

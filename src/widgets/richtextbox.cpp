@@ -52,6 +52,7 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
     // Pasted text takes the caret's style, so the content stays what the RTF writer carries.
     setAcceptRichText(false);
+    followLayoutDirection();
 }
 
 RichTextBox::~RichTextBox()
@@ -200,7 +201,23 @@ bool RichTextBox::event(QEvent *event)
     // report can still be selected and copied without a mouse.
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
         setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followLayoutDirection();
     return QTextEdit::event(event);
+}
+
+void RichTextBox::followLayoutDirection()
+{
+    // Right to left every paragraph reads right to left, a line that starts with a web
+    // address or a number too; left to right each paragraph takes the direction of its
+    // first letter.
+    const Qt::LayoutDirection direction =
+        isRightToLeft() ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == direction)
+        return;
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
 }
 
 int RichTextBox::lastPosition() const

@@ -17,7 +17,8 @@ class QMimeData;
 // The program's rich-text box on Qt's editor: styled insertion at the caret,
 // selection control and save as RTF (Print hands a copy of its document to the print
 // job). Read-only boxes still scroll, select and open links; editable ones accept
-// typing, pastes and drops.
+// typing, pastes and drops. In a right-to-left window every paragraph reads right to left,
+// on screen, in print and in the saved RTF.
 class RichTextBox : public QTextEdit, public RichTextSink
 {
     Q_OBJECT
@@ -77,6 +78,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // The document's paragraphs read the way the box is laid out.
+    void followLayoutDirection();
     int lastPosition() const;
     // How many more characters the document takes in place of the selection.
     int roomLeft() const;

@@ -8,6 +8,7 @@
 #include "widgets/caption.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
+#include "widgets/mirroring.h"
 #include "widgets/programicon.h"
 #include "widgets/screenfit.h"
 #include "widgets/webpage.h"
@@ -33,6 +34,7 @@ AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
     buildTexts();
     buildLinks();
     buildLineAndButton();
+    Mirroring::mirrorFixedDesign(this);
     ScreenFit::fitFixedDesign(this);
 }
 

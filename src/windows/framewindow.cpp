@@ -10,6 +10,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
@@ -40,9 +41,17 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *ba
     return button;
 }
 
+// Right to left the band is read from its other edge: the Left is mirrored.
 void setLeft(QWidget *widget, int leftTwips)
 {
-    widget->move(Twips::toPixels(leftTwips), widget->y());
+    Mirroring::place(widget,
+                     QRect(QPoint(Twips::toPixels(leftTwips), widget->y()), widget->size()));
+}
+
+// Where the bottom band's offer stands in the design.
+QRect offerDesign()
+{
+    return Twips::rect(0, 0, 7785, 615);
 }
 
 } // namespace
@@ -113,8 +122,10 @@ void FrameWindow::buildLinks()
 {
     // Blue on the ordinary control background, not on the band's orange; the fully-branded
     // offer is the one seen, clicked and reached by Tab.
-    OfferPair(m_bottomBand, Twips::rect(0, 0, 7785, 615), OfferPair::Offer::FullBrand,
-              {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
+    const OfferPair offers(m_bottomBand, offerDesign(), OfferPair::Offer::FullBrand,
+                           {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
+    m_offers = {offers.caption(OfferPair::Offer::Cobrand),
+                offers.caption(OfferPair::Offer::FullBrand)};
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
     m_exit->raise();
 }
@@ -175,7 +186,8 @@ void FrameWindow::arrangeFrame()
 {
     arrangeScrollBar();
     arrangeResultHeight();
-    arrangeButtons();
+    arrangeBands();
+    arrangeDocument();
 }
 
 void FrameWindow::arrangeScrollBar()
@@ -211,7 +223,7 @@ void FrameWindow::arrangeResultHeight()
     Q_EMIT documentHeightChanged(height);
 }
 
-void FrameWindow::arrangeButtons()
+void FrameWindow::arrangeBands()
 {
     // Measured on the frame's outer width; a very narrow frame gives negative Lefts,
     // which slide the buttons off the left edge.
@@ -224,6 +236,17 @@ void FrameWindow::arrangeButtons()
     setLeft(m_startAgain, startLeft);
     setLeft(m_save, saveLeft);
     setLeft(m_donate, donateLeft);
+    // The offer stays at the band's edge the text starts from.
+    for (QWidget *offer : std::as_const(m_offers))
+        Mirroring::place(offer, offerDesign());
+}
+
+void FrameWindow::arrangeDocument()
+{
+    // Right to left, the document keeps to the area's right-hand edge as the area widens or
+    // narrows; left to right it stays where it was put, at the left.
+    if (m_document && isRightToLeft())
+        Mirroring::place(m_document, QRect(QPoint(0, m_document->y()), m_document->size()));
 }
 
 void FrameWindow::returnToDocument()

@@ -60,7 +60,9 @@ private:
 
     void arrangeScrollBar();
     void arrangeResultHeight();
-    void arrangeButtons();
+    // The buttons and the offer in the bands, at the frame's width.
+    void arrangeBands();
+    void arrangeDocument();
     // Runs a command unless a dialog of the frame's own is open.
     void request(void (FrameWindow::*signal)());
 
@@ -72,5 +74,6 @@ private:
     QPushButton *m_donate = nullptr;
     QPushButton *m_exit = nullptr;
     QAction *m_exitEntry = nullptr;
+    QList<QWidget *> m_offers;
     QPointer<QMdiSubWindow> m_document;
 };

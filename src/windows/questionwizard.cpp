@@ -12,6 +12,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/optionbutton.h"
 #include "widgets/programicon.h"
@@ -84,6 +85,7 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     buildBanner(client);
     buildQuestionArea(client);
     buildOffers(client);
+    Mirroring::mirrorFixedDesign(client);
     buildMenus();
     buildAnswerKeys();
     arrangeTabOrder();

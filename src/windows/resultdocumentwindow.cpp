@@ -14,6 +14,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/messagebox.h"
+#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/resultfiledialog.h"
@@ -81,6 +82,7 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // The reader starts at "Personality Type:", in the document rather than on a link.
     m_rtb->setSelectionStart(0);
     m_rtb->setFocus();
+    Mirroring::mirrorFixedDesign(this);
     ScreenFit::fitFixedDesign(this);
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
+#include "widgets/mirroring.h"
 #include "widgets/richtextbox.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ QLabel *autoLabel(QWidget *parent, const QString &name, const QString &caption, 
 void setAutoCaption(QLabel *label, const QString &caption)
 {
     Caption::setText(label, caption);
-    label->adjustSize();
+    Mirroring::fitToContents(label);
 }
 
 void describeBar(QLabel *bar, const QString &text)
@@ -132,6 +133,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     buildCaptionLabels(client);
     buildReportBox(client);
     client->resize(Twips::size(ClientWidth, ClientHeight));
+    Mirroring::mirrorFixedDesign(client);
     // The caption labels below the chart lie under the report or beyond the window's
     // lower edge: a screen reader finds them neither, only the report's description.
     Accessibility::leaveOutCoveredChildren(client);

@@ -12,6 +12,7 @@
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
+#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/screenfit.h"
@@ -103,6 +104,7 @@ QWidget *WelcomeWindow::buildClient()
     test->setFocus();
 
     buildOfferBand(client);
+    Mirroring::mirrorFixedDesign(client);
     return client;
 }
 

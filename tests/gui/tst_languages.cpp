@@ -19,6 +19,7 @@
 #include "modalcloser.h"
 #include "programtest.h"
 #include "replayableseeds.h"
+#include "rtfreaders.h"
 #include "scoredresult.h"
 #include "textfit.h"
 #include "widgets/programlook.h"
@@ -31,8 +32,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,10 +51,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -170,6 +176,16 @@ public:
 private:
     TranslationFile m_file;
 };
+
+// The languages the build has that are written right to left.
+QStringList rightToLeftLanguages()
+{
+    QStringList languages = buildLanguages();
+    languages.removeIf([](const QString &language) {
+        return QLocale(language).textDirection() != Qt::RightToLeft;
+    });
+    return languages;
+}
 
 // One "language" row per language the build has, English first when asked for.
 void addLanguageRows(bool withEnglish)
@@ -374,6 +390,55 @@ void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)
     look(u"save dialog"_s, &saveDialog);
 }
 
+// Where a widget stands in its parent, and how wide the parent is.
+struct Placement
+{
+    QRect geometry;
+    int parentWidth = 0;
+};
+
+// A widget's path of names from its window down; a widget without a name goes by its class
+// and its place among its parent's children.
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList path;
+    for (const QWidget *step = widget; step && step != window; step = step->parentWidget()) {
+        QString name = step->objectName();
+        if (name.isEmpty())
+            name = QString::fromLatin1(step->metaObject()->className()) + u'#' +
+                   QString::number(step->parentWidget()->children().indexOf(step));
+        path.prepend(name);
+    }
+    return path.join(u'/');
+}
+
+// Every visible widget of a window, by its path.
+QHash<QString, Placement> placementsOf(QWidget *window)
+{
+    QHash<QString, Placement> placements;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() == window && widget->isVisibleTo(window))
+            placements.insert(pathOf(widget, window),
+                              {widget->geometry(), widget->parentWidget()->width()});
+    }
+    return placements;
+}
+
+// The placements in every window of the program a user meets in the installed language,
+// by the window's name and the time it is met ("wizard 2"). Qt lays out its save dialog
+// itself, when shown.
+QHash<QString, QHash<QString, Placement>> placementsInEveryWindow()
+{
+    QHash<QString, QHash<QString, Placement>> windows;
+    QHash<QString, int> met;
+    walkThroughEveryWindow([&](const QString &name, QWidget *window) {
+        if (name != u"save dialog")
+            windows.insert(u"%1 %2"_s.arg(name).arg(++met[name]), placementsOf(window));
+    });
+    processDeletes();
+    return windows;
+}
+
 // The access keys two entries of a window share, among its buttons and menu bar entries
 // and among the entries of each of its menus, each as the names of the two entries.
 QStringList sharedAccessKeys(QWidget *window)
@@ -432,6 +497,8 @@ private Q_SLOTS:
     void everyWindowFitsItsTexts();
     void accessKeysUniqueInEveryWindow_data();
     void accessKeysUniqueInEveryWindow();
+    void rightToLeftWindowsAreMirrored_data();
+    void rightToLeftWindowsAreMirrored();
     void printedDocumentEmbedsItsFonts_data();
     void printedDocumentEmbedsItsFonts();
     void translatedDocumentReadsBackFromRtf_data();
@@ -588,15 +655,32 @@ void TestLanguages::sameAnswersSameResult()
         QCOMPARE(report[answersStart + 3 * position + 1], caption);
     }
 
-    // The chart stands as it does for the same answers in English.
+    // The chart stands as it does for the same answers in English, mirrored in a language
+    // written right to left: type 1 on the side reading starts from, the legend's squares
+    // past the last type, each type's name past its square.
+    const bool rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    QCOMPARE(result->isRightToLeft(), rightToLeft);
     QList<QRect> bars;
     for (int index = 0; index < TypeCount; ++index)
         bars << child<QLabel>(result, u"lblCurve_%1"_s.arg(index))->geometry();
+    const int chartWidth = child<QLabel>(result, u"lblCurve_0"_s)->parentWidget()->width();
+    const auto before = [rightToLeft](const QRect &first, const QRect &second) {
+        return rightToLeft ? first.left() > second.right() : first.right() < second.left();
+    };
+    for (int index = 1; index < TypeCount; ++index)
+        QVERIFY2(before(bars[index - 1], bars[index]), qPrintable(QString::number(index)));
+    const QRect square = child<QFrame>(result, u"Shape1"_s)->geometry();
+    QVERIFY(before(bars.constLast(), square));
+    QVERIFY(before(square, child<QLabel>(result, u"Label2"_s)->geometry()));
     installTranslations(QLocale::c());
     ResultWindow english;
     english.presentResult(state);
-    for (int index = 0; index < TypeCount; ++index)
-        QCOMPARE(bars[index], child<QLabel>(&english, u"lblCurve_%1"_s.arg(index))->geometry());
+    for (int index = 0; index < TypeCount; ++index) {
+        QRect expected = child<QLabel>(&english, u"lblCurve_%1"_s.arg(index))->geometry();
+        if (rightToLeft)
+            expected.moveLeft(chartWidth - expected.x() - expected.width());
+        QCOMPARE(bars[index], expected);
+    }
 }
 
 void TestLanguages::noSourceTextLeftUntranslated_data()
@@ -738,6 +822,87 @@ void TestLanguages::accessKeysUniqueInEveryWindow()
     QVERIFY(windows >= 7);
     found.removeDuplicates();
     QCOMPARE(found, shared);
+void TestLanguages::rightToLeftWindowsAreMirrored_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : rightToLeftLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In a language written right to left every window is the mirror image of the same window
+// laid out left to right: each widget at x' = parent width - x - width, within a pixel, at
+// the same height and of the same size; a widget as large as in English stands where
+// English's is mirrored.
+void TestLanguages::rightToLeftWindowsAreMirrored()
+{
+    QFETCH(QString, language);
+    installTranslations(QLocale::c());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const auto english = placementsInEveryWindow();
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    const auto mirrored = placementsInEveryWindow();
+    // The same texts laid out left to right, as the design is drawn.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const auto design = placementsInEveryWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QStringList windowsMirrored = mirrored.keys();
+    QStringList windowsDrawn = design.keys();
+    windowsMirrored.sort();
+    windowsDrawn.sort();
+    QCOMPARE(windowsMirrored.size(), 7);
+    QCOMPARE(windowsMirrored, windowsDrawn);
+
+    QStringList faults;
+    int comparedWithEnglish = 0;
+    for (auto window = design.cbegin(); window != design.cend(); ++window) {
+        const QHash<QString, Placement> &rightToLeft = mirrored[window.key()];
+        QVERIFY2(rightToLeft.size() > 3, qPrintable(window.key()));
+        for (auto widget = window.value().cbegin(); widget != window.value().cend(); ++widget) {
+            const QString where = window.key() + u": "_s + widget.key();
+            if (!rightToLeft.contains(widget.key())) {
+                faults << where + u" missing"_s;
+                continue;
+            }
+            const Placement &drawn = widget.value();
+            const Placement &shown = rightToLeft[widget.key()];
+            const QRect expected(drawn.parentWidth - drawn.geometry.x() - drawn.geometry.width(),
+                                 drawn.geometry.y(), drawn.geometry.width(),
+                                 drawn.geometry.height());
+            if (shown.parentWidth != drawn.parentWidth ||
+                shown.geometry.size() != expected.size() || shown.geometry.y() != expected.y() ||
+                qAbs(shown.geometry.x() - expected.x()) > 1)
+                faults << u"%1 at %2,%3 %4x%5 in %6, not %7,%8 %9x%10"_s.arg(where)
+                              .arg(shown.geometry.x())
+                              .arg(shown.geometry.y())
+                              .arg(shown.geometry.width())
+                              .arg(shown.geometry.height())
+                              .arg(shown.parentWidth)
+                              .arg(expected.x())
+                              .arg(expected.y())
+                              .arg(expected.width())
+                              .arg(expected.height());
+            const Placement inEnglish = english.value(window.key()).value(widget.key());
+            if (inEnglish.geometry.size() != shown.geometry.size() ||
+                inEnglish.parentWidth != shown.parentWidth)
+                continue;
+            ++comparedWithEnglish;
+            const int englishMirrored =
+                inEnglish.parentWidth - inEnglish.geometry.x() - inEnglish.geometry.width();
+            if (qAbs(shown.geometry.x() - englishMirrored) > 1 ||
+                shown.geometry.y() != inEnglish.geometry.y())
+                faults << u"%1 at %2,%3, English's mirrored at %4,%5"_s.arg(where)
+                              .arg(shown.geometry.x())
+                              .arg(shown.geometry.y())
+                              .arg(englishMirrored)
+                              .arg(inEnglish.geometry.y());
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "widgets not mirrored (see above)");
+    QVERIFY(comparedWithEnglish > 100);
 }
 
 void TestLanguages::printedDocumentEmbedsItsFonts_data()
@@ -780,10 +945,45 @@ void TestLanguages::printedDocumentEmbedsItsFonts()
     if (language == u"ja" || language == u"zh_CN")
         QVERIFY2(!families.filter(u"CJK"_s).isEmpty(), qPrintable(families.join(u", ")));
 
+    // pdftotext gives Arabic letters in their joined forms, each line between marks of its
+    // direction: compatibility decomposition takes the letters back to their plain forms.
+    static const QRegularExpression directionMarks(u"[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]"_s);
+    const auto comparable = [](const QString &text) {
+        return text.normalized(QString::NormalizationForm_KC).remove(directionMarks).remove(u' ');
+    };
     const QString printed =
-        QString::fromUtf8(runProgram(u"pdftotext"_s, {pdf, u"-"_s})).simplified().remove(u' ');
+        comparable(QString::fromUtf8(runProgram(u"pdftotext"_s, {pdf, u"-"_s})).simplified());
     const QString typeName = state.catalogue.typeName(state.result.DominantType);
-    QVERIFY2(printed.contains(QString(typeName).remove(u' ')), qPrintable(printed.left(300)));
+    QVERIFY2(printed.contains(comparable(typeName)), qPrintable(printed.left(300)));
+
+    // Every printed line starts at the margin the language reads from: the left one, or
+    // the right one in a language written right to left. pdftotext cuts a line where its
+    // direction changes (an address in Arabic text): the pieces at one height are one line.
+    const bool rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    const QString boxes =
+        QString::fromUtf8(runProgram(u"pdftotext"_s, {u"-bbox-layout"_s, pdf, u"-"_s}));
+    static const QRegularExpression lineBox(
+        u"<line xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""_s);
+    QMultiMap<double, double> pieces; // the start of each piece by the height of its middle
+    for (auto it = lineBox.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch box = it.next();
+        pieces.insert((box.captured(2).toDouble() + box.captured(4).toDouble()) / 2,
+                      box.captured(rightToLeft ? 3 : 1).toDouble());
+    }
+    QList<double> starts;
+    double lastMiddle = -100;
+    for (auto piece = pieces.cbegin(); piece != pieces.cend(); ++piece) {
+        if (piece.key() - lastMiddle > 4)
+            starts << piece.value();
+        else
+            starts.last() = rightToLeft ? qMax(starts.last(), piece.value())
+                                        : qMin(starts.last(), piece.value());
+        lastMiddle = piece.key();
+    }
+    QVERIFY2(starts.size() > 20, qPrintable(boxes.left(300)));
+    const auto [first, last] = std::minmax_element(starts.cbegin(), starts.cend());
+    QVERIFY2(*last - *first < 2,
+             qPrintable(u"lines start from %1 to %2 pt"_s.arg(*first).arg(*last)));
 }
 
 void TestLanguages::translatedDocumentReadsBackFromRtf_data()
@@ -837,6 +1037,39 @@ void TestLanguages::translatedDocumentReadsBackFromRtf()
     for (qsizetype line = 0; line < expectedLines.size(); ++line)
         QCOMPARE(readLines[line], expectedLines[line]);
     window.close();
+    if (QLocale(language).textDirection() != Qt::RightToLeft)
+        return;
+
+    // Written right to left: the paragraphs and their runs are marked so, and LibreOffice
+    // shows every paragraph right to left, with its text in its script.
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray rtf = saved.readAll();
+    QVERIFY(rtf.contains("\\rtlpar"));
+    QVERIFY(rtf.contains("\\rtlch"));
+    QVERIFY(!rtf.contains("\\ltrpar"));
+    if (!rtfReaderInstalled(RtfReader::LibreOffice))
+        QSKIP("LibreOffice is missing; scripts/install-deps.sh test installs it");
+    const std::optional<QString> officeHtml = readRtfBackAsHtml(path);
+    QVERIFY2(officeHtml, "LibreOffice could not read the file");
+    QTextDocument office;
+    office.setHtml(*officeHtml);
+    // Without blanks: LibreOffice breaks its HTML's lines where it likes.
+    const auto blanksRemoved = [](QStringList lines) {
+        for (QString &line : lines)
+            line.remove(u' ');
+        lines.removeAll(QString());
+        return lines;
+    };
+    QStringList officeLines;
+    for (QTextBlock block = office.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().simplified();
+        if (text.isEmpty())
+            continue;
+        officeLines << text;
+        QVERIFY2(block.blockFormat().layoutDirection() == Qt::RightToLeft, qPrintable(text));
+    }
+    QCOMPARE(blanksRemoved(officeLines), blanksRemoved(expectedLines));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -96,6 +97,79 @@ private Q_SLOTS:
         // Half a surrogate pair is never written as one.
         QVERIFY(!rtf.contains("\\u-10240"));
         QVERIFY(!rtf.contains("\\u-9216"));
+    }
+
+    void paragraphDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("documentDirection");
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::addColumn<QList<bool>>("rightToLeft");
+        const QString arabic =
+            QString::fromUtf16(u"\u0646\u0645\u0637 \u0627\u0644\u0645\u0631\u0627\u0642\u0628");
+        QTest::newRow("English") << Qt::LayoutDirectionAuto
+                                 << QStringList{QStringLiteral("Your Wing is"),
+                                                QStringLiteral("54")}
+                                 << QList<bool>{false, false};
+        QTest::newRow("Arabic paragraph among English")
+            << Qt::LayoutDirectionAuto
+            << QStringList{QStringLiteral("Personality"), arabic, QStringLiteral("Wing")}
+            << QList<bool>{false, true, false};
+        // A paragraph of a right-to-left document reads right to left whatever it starts with.
+        QTest::newRow("document laid out right to left")
+            << Qt::RightToLeft
+            << QStringList{QStringLiteral("https://www.example.org/ ") + arabic,
+                           arabic + QStringLiteral(" 54"), QStringLiteral("54")}
+            << QList<bool>{true, true, true};
+    }
+    // LibreOffice shows each paragraph in the direction it has in the document, and in a
+    // bold right-to-left paragraph both the Arabic letters and the Latin ones bold; a
+    // document that reads left to right alone has no marks of direction at all.
+    void paragraphDirection()
+    {
+        QFETCH(Qt::LayoutDirection, documentDirection);
+        QFETCH(QStringList, paragraphs);
+        QFETCH(QList<bool>, rightToLeft);
+        if (!rtfReaderInstalled(RtfReader::LibreOffice))
+            QSKIP("LibreOffice is missing; scripts/install-deps.sh test installs it");
+
+        QTextDocument document;
+        QTextOption option = document.defaultTextOption();
+        option.setTextDirection(documentDirection);
+        document.setDefaultTextOption(option);
+        QTextCursor cursor(&document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(paragraphs.join(u'\n'), bold);
+        const QByteArray rtf = writeRtf(document, QFont(QStringLiteral("DejaVu Sans"), 9));
+        if (!rightToLeft.contains(true))
+            QVERIFY2(!rtf.contains("\\rtl") && !rtf.contains("\\ltr"), rtf.constData());
+
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("direction.rtf"));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(rtf), rtf.size());
+        file.close();
+        const std::optional<QString> html = readRtfBackAsHtml(fileName);
+        QVERIFY2(html, "LibreOffice could not read the file");
+        QTextDocument read;
+        read.setHtml(*html);
+        QStringList readParagraphs;
+        QList<bool> readRightToLeft;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text().simplified();
+            if (text.isEmpty())
+                continue;
+            readParagraphs << text;
+            readRightToLeft << (block.blockFormat().layoutDirection() == Qt::RightToLeft);
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().text().trimmed().isEmpty())
+                    QVERIFY2(it.fragment().charFormat().fontWeight() >= QFont::Bold,
+                             qPrintable(visible(it.fragment().text())));
+            }
+        }
+        QCOMPARE(readParagraphs, paragraphs);
+        QCOMPARE(readRightToLeft, rightToLeft);
     }
 
     void readBack_data()

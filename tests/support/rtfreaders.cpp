@@ -45,7 +45,10 @@ std::optional<QString> unrtfText(const QString &rtfFile)
     return lines.join(u'\n');
 }
 
-std::optional<QString> libreOfficeText(const QString &rtfFile)
+// The file converted by LibreOffice to the given format ("txt:Text (encoded):UTF8"), as
+// UTF-8 text in a file with the extension.
+std::optional<QString> libreOfficeConversion(const QString &rtfFile, const QString &format,
+                                             const QString &extension)
 {
     // A profile of its own, so that no running office and no earlier run takes part.
     QTemporaryDir work;
@@ -56,13 +59,22 @@ std::optional<QString> libreOfficeText(const QString &rtfFile)
         QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
     if (!outputOf(QStringLiteral("soffice"),
                   {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                   QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                   QStringLiteral("--outdir"), work.path(), input}))
+                   QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), work.path(),
+                   input}))
         return std::nullopt;
-    QFile text(work.filePath(QStringLiteral("read.txt")));
-    if (!text.open(QIODevice::ReadOnly))
+    QFile converted(work.filePath(QStringLiteral("read.") + extension));
+    if (!converted.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString read = QString::fromUtf8(text.readAll());
+    return QString::fromUtf8(converted.readAll());
+}
+
+std::optional<QString> libreOfficeText(const QString &rtfFile)
+{
+    std::optional<QString> converted = libreOfficeConversion(
+        rtfFile, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
+    if (!converted)
+        return std::nullopt;
+    QString read = *converted;
     if (read.startsWith(QChar::ByteOrderMark))
         read.remove(0, 1);
     return read.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -78,6 +90,13 @@ QString rtfReaderProgram(RtfReader reader)
 bool rtfReaderInstalled(RtfReader reader)
 {
     return !QStandardPaths::findExecutable(rtfReaderProgram(reader)).isEmpty();
+}
+
+std::optional<QString> readRtfBackAsHtml(const QString &rtfFile)
+{
+    if (!rtfReaderInstalled(RtfReader::LibreOffice))
+        return std::nullopt;
+    return libreOfficeConversion(rtfFile, QStringLiteral("html"), QStringLiteral("html"));
 }
 
 std::optional<QString> readRtfBack(RtfReader reader, const QString &rtfFile)

@@ -21,3 +21,7 @@ bool rtfReaderInstalled(RtfReader reader);
 // The text the reader takes from the file, paragraphs one a line ('\n'), every character
 // as the reader sees it; empty when the reader failed or is not installed.
 std::optional<QString> readRtfBack(RtfReader reader, const QString &rtfFile);
+
+// The file as LibreOffice writes it out in HTML, each paragraph with its direction and
+// the bold of its runs; empty when LibreOffice failed or is not installed.
+std::optional<QString> readRtfBackAsHtml(const QString &rtfFile);

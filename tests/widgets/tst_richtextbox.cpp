@@ -773,6 +773,11 @@ void TestRichTextBox::rtfCodePageKeepsLetters_data()
         << u"\u8bf4\u4e0d\u51c6\uff0c\u60a8\u7684\u7c7b\u578b\u3002\u201c\u662f\u201d 54 \u9898"_s
         << QByteArray("936") << QByteArray("134") << u"Noto Sans CJK SC"_s
         << u"???????????? 54 ?"_s;
+    QTest::newRow("Arabic") << u"\u0646\u0639\u0645\u060c \u0631\u0628\u0645\u0627\u061f "
+                               u"\u00ab\u0644\u0627\u00bb 54"_s
+                            << QByteArray("1256") << QByteArray("178") << QString()
+                            << u"\u0646\u0639\u0645\u060c \u0631\u0628\u0645\u0627\u061f "
+                               u"\u00ab\u0644\u0627\u00bb 54"_s;
 }
 
 // Letters outside the Western code page are written in the code page that holds them,
