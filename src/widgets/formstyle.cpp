@@ -104,16 +104,23 @@ int captionRoomMissing(QAbstractButton *button)
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QRadioButton *>(button))
+    // An option's caption keeps as far from the end of its button, where the next
+    // option's indicator may stand, as from its own indicator.
+    int clearance = 0;
+    if (qobject_cast<QRadioButton *>(button)) {
         contents = QStyle::SE_RadioButtonContents;
-    else if (qobject_cast<QCheckBox *>(button))
+        clearance =
+            button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button);
+    } else if (qobject_cast<QCheckBox *>(button)) {
         contents = QStyle::SE_CheckBoxContents;
+        clearance = button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+    }
     const QRect room = button->style()->subElementRect(contents, &option, button);
     const int needed =
         button->fontMetrics()
             .boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
             .width();
-    return std::max(0, needed - room.width());
+    return std::max(0, needed + clearance - room.width());
 }
 
 void fitRowToCaptions(const QList<QAbstractButton *> &row)

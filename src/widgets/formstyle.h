@@ -49,7 +49,8 @@ QRect centredOnScreen(const QSize &size);
 void centreOnScreen(QWidget *window);
 
 // How many pixels the button's caption lacks in the part of the button the style keeps
-// for it (0 when it fits).
+// for it (0 when it fits); an option button's or check box's caption also keeps the
+// style's spacing between indicator and caption free after it.
 int captionRoomMissing(QAbstractButton *button);
 
 // Lets a row of buttons placed side by side (left to right) take the width their

@@ -155,6 +155,101 @@ QStringList textsShown(QWidget *widget)
     return texts;
 }
 
+// Where a control draws, in its parent's coordinates: the text of a label as laid out in
+// it, the indicator and the text of an option button or check box (with the spacing the
+// style keeps between them after the text), the whole of a push button or a text box
+// (their frames). Nothing for other widgets (group boxes, bars).
+QList<QRect> inkOf(QWidget *widget)
+{
+    QList<QRect> ink;
+    const auto textRect = [widget](const QRect &room, int flags, const QString &text) {
+        return widget->fontMetrics().boundingRect(room, flags, text) & widget->rect();
+    };
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return ink;
+        if (label->textFormat() == Qt::RichText) {
+            ink << label->contentsRect();
+        } else {
+            const int indent = std::max(label->indent(), 0);
+            const QRect room =
+                label->contentsRect().adjusted(label->margin() + indent, label->margin(),
+                                               -label->margin() - indent, -label->margin());
+            int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+            ink << textRect(room, flags, label->text());
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+        if (radio || qobject_cast<QCheckBox *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QStyle *style = button->style();
+            ink << style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                               : QStyle::SE_CheckBoxIndicator,
+                                         &option, button);
+            const QRect room = style->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                           : QStyle::SE_CheckBoxContents,
+                                                     &option, button);
+            const Qt::Alignment alignment = QStyle::visualAlignment(
+                button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+            // The caption keeps the room it keeps from its own indicator free after it.
+            const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                         : QStyle::PM_CheckBoxLabelSpacing,
+                                                   &option, button);
+            const QRect caption =
+                textRect(room, int(alignment) | Qt::TextShowMnemonic, button->text());
+            if (!caption.isEmpty())
+                ink << (button->isRightToLeft() ? caption.adjusted(-spacing, 0, 0, 0)
+                                                : caption.adjusted(0, 0, spacing, 0));
+        } else {
+            ink << button->rect();
+        }
+    } else if (qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget)) {
+        ink << widget->rect();
+    }
+    for (QRect &rect : ink)
+        rect.translate(widget->pos());
+    ink.removeAll(QRect());
+    return ink;
+}
+
+// Whether an opaque sibling in front of the widget covers the whole of it.
+bool hiddenBehindSibling(const QWidget *widget)
+{
+    const QObjectList &siblings = widget->parentWidget()->children();
+    for (qsizetype index = siblings.indexOf(widget) + 1; index < siblings.size(); ++index) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(index));
+        if (sibling && !sibling->isHidden() && sibling->autoFillBackground() &&
+            sibling->geometry().contains(widget->geometry()))
+            return true;
+    }
+    return false;
+}
+
+QString overlapFault(QWidget *first, QWidget *second)
+{
+    const QList<QRect> firstInk = inkOf(first);
+    const QList<QRect> secondInk = inkOf(second);
+    for (const QRect &one : firstInk) {
+        for (const QRect &other : secondInk) {
+            if (one.intersects(other)) {
+                const QRect shared = one & other;
+                return u"%1 \"%2\" and %3 \"%4\" share %5x%6 at (%7, %8)"_s
+                    .arg(nameOf(first), textsShown(first).value(0).left(40), nameOf(second),
+                         textsShown(second).value(0).left(40))
+                    .arg(shared.width())
+                    .arg(shared.height())
+                    .arg(shared.x())
+                    .arg(shared.y());
+            }
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 QStringList textsNotFitting(QWidget *window)
@@ -167,6 +262,24 @@ QStringList textsNotFitting(QWidget *window)
             faults << buttonFault(button);
         else if (auto *bar = qobject_cast<QMenuBar *>(widget))
             faults << menuBarFaults(bar);
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
+QStringList textsOverlapping(QWidget *window)
+{
+    QHash<QWidget *, QList<QWidget *>> byParent;
+    for (QWidget *widget : visibleControls(window)) {
+        if (!hiddenBehindSibling(widget))
+            byParent[widget->parentWidget()] << widget;
+    }
+    QStringList faults;
+    for (const QList<QWidget *> &siblings : std::as_const(byParent)) {
+        for (qsizetype first = 0; first < siblings.size(); ++first) {
+            for (qsizetype second = first + 1; second < siblings.size(); ++second)
+                faults << overlapFault(siblings[first], siblings[second]);
+        }
     }
     faults.removeAll(QString());
     return faults;

@@ -13,6 +13,12 @@ class QWidget;
 // naming the control and the room it lacks. Text boxes scroll, and are left out.
 QStringList textsNotFitting(QWidget *window);
 
+// The visible controls of a window that run into a control beside them under the same
+// parent: where one draws its text (as laid out in it) or its frame, or the indicator of an
+// option button or check box, the other draws too. A control hidden behind an opaque
+// sibling is left out. One line per pair, naming both.
+QStringList textsOverlapping(QWidget *window);
+
 // The texts a window's visible controls show (labels, buttons, menus and their entries,
 // text boxes) with characters that the fonts Qt lays them out in have no glyph for: they
 // would show as empty boxes. One line per fault, naming the control and the characters.
