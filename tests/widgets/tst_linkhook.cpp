@@ -21,9 +21,11 @@ namespace {
 // A window holding one rich-text box, like the result window or the document window.
 struct BoxWindow
 {
-    explicit BoxWindow(const QString &text, bool readOnly = true)
+    explicit BoxWindow(const QString &text, bool readOnly = true,
+                       Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         window.setObjectName(QStringLiteral("boxWindow"));
+        window.setLayoutDirection(direction);
         window.resize(600, 400);
         box = new RichTextBox(&window);
         box->setObjectName(QStringLiteral("RTB"));
@@ -116,37 +118,55 @@ private Q_SLOTS:
     void clickOnAddress_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("target"); // the text clicked in its middle
-        QTest::addColumn<QString>("opened"); // empty: nothing may open
+        QTest::addColumn<QString>("target");                // the text clicked in its middle
+        QTest::addColumn<QString>("opened");                // empty: nothing may open
+        QTest::addColumn<Qt::LayoutDirection>("direction"); // the window's
 
         QTest::newRow("http") << QStringLiteral("Visit http://www.orvane.example/a?b=1 now")
                               << QStringLiteral("orvane")
-                              << QStringLiteral("http://www.orvane.example/a?b=1");
+                              << QStringLiteral("http://www.orvane.example/a?b=1")
+                              << Qt::LeftToRight;
         QTest::newRow("https") << QStringLiteral("Secure: https://shop.example/buy#top.")
                                << QStringLiteral("shop")
-                               << QStringLiteral("https://shop.example/buy#top");
+                               << QStringLiteral("https://shop.example/buy#top") << Qt::LeftToRight;
         QTest::newRow("www opens over http")
             << QStringLiteral("See www.orvane.example.") << QStringLiteral("orvane")
-            << QStringLiteral("http://www.orvane.example");
+            << QStringLiteral("http://www.orvane.example") << Qt::LeftToRight;
         QTest::newRow("brackets kept when paired")
             << QStringLiteral("(wiki https://w.example/Type_(test))") << QStringLiteral("Type")
-            << QStringLiteral("https://w.example/Type_(test)");
-        QTest::newRow("second line")
-            << QStringLiteral("first line\r\nthen http://b.example/x")
-            << QStringLiteral("b.example") << QStringLiteral("http://b.example/x");
+            << QStringLiteral("https://w.example/Type_(test)") << Qt::LeftToRight;
+        QTest::newRow("second line") << QStringLiteral("first line\r\nthen http://b.example/x")
+                                     << QStringLiteral("b.example")
+                                     << QStringLiteral("http://b.example/x") << Qt::LeftToRight;
         QTest::newRow("text beside an address")
-            << QStringLiteral("Visit http://a.example now") << QStringLiteral("now") << QString();
+            << QStringLiteral("Visit http://a.example now") << QStringLiteral("now") << QString()
+            << Qt::LeftToRight;
         QTest::newRow("file url") << QStringLiteral("file:///etc/passwd")
-                                  << QStringLiteral("passwd") << QString();
+                                  << QStringLiteral("passwd") << QString() << Qt::LeftToRight;
+        // Right to left every paragraph reads right to left, one that starts with an
+        // address too; the address itself still reads left to right, and opens.
+        QTest::newRow("Arabic paragraph, right to left")
+            << QString::fromUtf16(
+                   u"\u0632\u0631 http://www.orvane.example/ar \u0627\u0644\u0622\u0646")
+            << QStringLiteral("orvane") << QStringLiteral("http://www.orvane.example/ar")
+            << Qt::RightToLeft;
+        QTest::newRow("address opening a paragraph, right to left")
+            << QStringLiteral("http://b.example/x then more") << QStringLiteral("b.example")
+            << QStringLiteral("http://b.example/x") << Qt::RightToLeft;
+        QTest::newRow("text beside an address, right to left")
+            << QString::fromUtf16(u"\u0632\u0631 http://a.example \u0627\u0644\u0622\u0646")
+            << QString::fromUtf16(u"\u0627\u0644\u0622\u0646") << QString() << Qt::RightToLeft;
     }
     void clickOnAddress()
     {
         QFETCH(QString, text);
         QFETCH(QString, target);
         QFETCH(QString, opened);
+        QFETCH(Qt::LayoutDirection, direction);
         UrlCatcher catcher;
-        BoxWindow hooked(text);
+        BoxWindow hooked(text, true, direction);
         QVERIFY(hooked.ok);
+        QCOMPARE(hooked.box->document()->begin().textDirection(), direction);
         hooked.box->setWebLinksActive(true);
 
         const int at = int(text.indexOf(target)) + int(target.size()) / 2;
