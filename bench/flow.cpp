@@ -546,31 +546,46 @@ void growth(Program &program, const QTemporaryDir &folder, const QList<int> &siz
     }
 }
 
-// Runs one print job to a PDF file until it ends; the job is cancelled when
-// `cancelOn(pagesDone, pages)` says so or `cancelAfterMs` after its start. Returns the ms
-// from the cancel to the job's end, or -1 when it printed.
-double runPrintJob(const QString &text, const QString &pdf,
-                   const std::function<bool(int, int)> &cancelOn, double cancelAfterMs = -1)
+// What one print job took, from its start: to its end, on the clock and in processor
+// time; until it reported its page count (its layout done); from the cancel to its end
+// (-1 when it printed).
+struct JobTimes
+{
+    double ms = 0;
+    double processor = 0;
+    double laidOut = -1;
+    int pages = 0;
+    double cancelToEnd = -1;
+};
+
+// Runs one print job on `text` to a PDF file until it ends; the job is cancelled on its
+// page `cancelOnPage` or `cancelAfterMs` after its start (neither when negative).
+JobTimes runPrintJob(const QString &text, const QString &pdf, int cancelOnPage,
+                     double cancelAfterMs = -1)
 {
     auto document = std::make_unique<QTextDocument>();
     QTextCursor(document.get()).insertText(text);
     PrintJob job(std::move(document));
     job.setPdfTarget(pdf);
     QEventLoop running;
+    JobTimes times;
+    double started = 0;
     double cancelledAt = -1;
-    double endedAt = -1;
     const auto cancel = [&job, &cancelledAt] {
         if (cancelledAt < 0)
             cancelledAt = nowMs();
         job.cancel();
     };
-    QObject::connect(&job, &PrintJob::progress, &running,
-                     [&cancelOn, &cancel](int done, int pages) {
-                         if (cancelOn(done, pages))
-                             cancel();
-                     });
+    QObject::connect(&job, &PrintJob::progress, &running, [&](int done, int pages) {
+        if (pages > 0 && times.laidOut < 0) {
+            times.laidOut = nowMs() - started;
+            times.pages = pages;
+        }
+        if (done == cancelOnPage)
+            cancel();
+    });
     QObject::connect(&job, &PrintJob::cancelled, &running, [&] {
-        endedAt = nowMs();
+        times.cancelToEnd = nowMs() - cancelledAt;
         running.quit();
     });
     QObject::connect(&job, &PrintJob::printed, &running, &QEventLoop::quit);
@@ -580,15 +595,17 @@ double runPrintJob(const QString &text, const QString &pdf,
     QTimer cancelTimer;
     cancelTimer.setSingleShot(true);
     QObject::connect(&cancelTimer, &QTimer::timeout, &running, cancel);
+    const double startedProcessor = processorMs();
+    started = nowMs();
     job.start();
     if (cancelAfterMs >= 0)
         cancelTimer.start(int(cancelAfterMs));
     running.exec();
-    if (endedAt < 0)
-        return -1;
-    if (QFile::exists(pdf))
+    times.ms = nowMs() - started;
+    times.processor = processorMs() - startedProcessor;
+    if (times.cancelToEnd >= 0 && QFile::exists(pdf))
         fail("a cancelled print job left its file");
-    return endedAt - cancelledAt;
+    return times;
 }
 
 void printJobAlone(const QTemporaryDir &folder, const QList<int> &sizes)
@@ -597,26 +614,13 @@ void printJobAlone(const QTemporaryDir &folder, const QList<int> &sizes)
     for (const bool lines : {true, false}) {
         for (const int mebibytes : sizes) {
             const QString text = longText(mebibytes, lines);
-            const double clock = nowMs();
-            const double processor = processorMs();
-            double laidOut = -1;
-            int pages = 0;
-            runPrintJob(text, pdf, [&laidOut, &pages, clock](int, int total) {
-                if (total > 0 && laidOut < 0) {
-                    laidOut = nowMs() - clock;
-                    pages = total;
-                }
-                return false;
-            });
-            const double printedMs = nowMs() - clock;
-            const double printedProcessor = processorMs() - processor;
+            const JobTimes printed = runPrintJob(text, pdf, -1);
             checkPrinted(pdf);
-            const double inLayout = runPrintJob(
-                text, pdf, [](int, int) { return false; }, laidOut / 2);
-            const double onPage = runPrintJob(text, pdf, [](int done, int) { return done == 1; });
+            const JobTimes inLayout = runPrintJob(text, pdf, -1, printed.laidOut / 2);
+            const JobTimes onPage = runPrintJob(text, pdf, 1);
             std::printf("print-job %s %d %.3f %.3f %.3f %d %.3f %.3f\n",
-                        lines ? "lines" : "one-line", mebibytes, printedMs, printedProcessor,
-                        laidOut, pages, inLayout, onPage);
+                        lines ? "lines" : "one-line", mebibytes, printed.ms, printed.processor,
+                        printed.laidOut, printed.pages, inLayout.cancelToEnd, onPage.cancelToEnd);
         }
     }
 }
