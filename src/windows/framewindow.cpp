@@ -113,8 +113,10 @@ void FrameWindow::buildLinks()
 {
     // Blue on the ordinary control background, not on the band's orange; the fully-branded
     // offer is the one seen, clicked and reached by Tab.
-    OfferPair(m_bottomBand, Twips::rect(0, 0, 7785, 615), OfferPair::Offer::FullBrand,
-              {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
+    const OfferPair offers(m_bottomBand, Twips::rect(0, 0, 7785, 615), OfferPair::Offer::FullBrand,
+                           {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
+    m_offers = {offers.caption(OfferPair::Offer::Cobrand),
+                offers.caption(OfferPair::Offer::FullBrand)};
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
     m_exit->raise();
 }
@@ -224,6 +226,11 @@ void FrameWindow::arrangeButtons()
     setLeft(m_startAgain, startLeft);
     setLeft(m_save, saveLeft);
     setLeft(m_donate, donateLeft);
+    // Exit lies over the right end of the offers: their lines end where it begins, so
+    // that a longer translation wraps before it instead of running under it.
+    for (QLabel *offer : std::as_const(m_offers))
+        offer->setContentsMargins(0, 0, std::max(0, offer->geometry().right() + 1 - m_exit->x()),
+                                  0);
 }
 
 void FrameWindow::returnToDocument()
