@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>このソフトウェアに、あなたのサイトのブランドを付けませんか。サイトのファンと訪問者が増えます。ここにあなたのサイト名とリンクを掲載できます。詳しくは「ヘルプ」をご覧ください。共同ブランドについて詳しくはこちらをクリックしてください。</translation>
+        <translation>このソフトをあなたのサイトのブランドで配布。ファンと訪問者が増えます。サイト名とリンクをここに。詳しくは「ヘルプ」か、こちらをクリック。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>在宅ビジネスのチャンス。ネットで起業して、オンラインで収入を得ましょう。このソフトウェアを、あなたのサイト専用のブランド版として入手できます。詳しくはこちらをクリックしてください。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業し、オンラインで収入を。このソフトをあなたのサイト専用ブランドで。詳しくはこちらをクリック。</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Click Here To Visit </source>
-        <translation>クリックして今すぐ </translation>
+        <translation>今すぐ </translation>
     </message>
     <message>
         <source> Now</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Click here to visit </source>
-        <translation>Clique aqui para visitar </translation>
+        <translation>Clique e visite </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Click Here To Visit </source>
-        <translation>Clique aqui para visitar </translation>
+        <translation>Clique e visite </translation>
     </message>
     <message>
         <source> Now</source>

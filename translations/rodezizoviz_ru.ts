@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>П&amp;оддержать</translation>
+        <translation>По&amp;мочь</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Поддержать</translation>
+        <translation>&amp;Помочь</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Donate</source>
-        <translation>Поддержать</translation>
+        <translation>Помочь</translation>
     </message>
     <message>
         <source>Exit</source>

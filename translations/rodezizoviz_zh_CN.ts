@@ -105,11 +105,11 @@
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>让本软件打上您网站的品牌，提升网站的用户黏性和访问量。在这里展示您网站的名称和链接。详情请参阅“帮助”。点击此处了解联合品牌合作的更多信息。</translation>
+        <translation>为本软件打上您网站的品牌，提升用户黏性和访问量。在此展示您网站的名称和链接。详见“帮助”，或点击此处了解更多。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机：开创您自己的网上生意，在线赚钱。为您的网站获取本软件的完整品牌定制版。点击此处了解详情。</translation>
+        <translation>居家创业良机：开创自己的网上生意，在线赚钱。为您的网站获取本软件的品牌定制版。点击此处了解详情。</translation>
     </message>
 </context>
 <context>

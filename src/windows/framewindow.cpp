@@ -236,9 +236,18 @@ void FrameWindow::arrangeBands()
     setLeft(m_startAgain, startLeft);
     setLeft(m_save, saveLeft);
     setLeft(m_donate, donateLeft);
-    // The offer stays at the band's edge the text starts from.
-    for (QWidget *offer : std::as_const(m_offers))
+    // The offer stays at the band's edge the text starts from. Exit lies over the offers'
+    // far end: their lines end where it begins, so that a longer translation wraps before
+    // it instead of running under it.
+    for (QLabel *offer : std::as_const(m_offers)) {
         Mirroring::place(offer, offerDesign());
+        if (isRightToLeft())
+            offer->setContentsMargins(std::max(0, m_exit->geometry().right() + 1 - offer->x()), 0,
+                                      0, 0);
+        else
+            offer->setContentsMargins(0, 0,
+                                      std::max(0, offer->geometry().right() + 1 - m_exit->x()), 0);
+    }
 }
 
 void FrameWindow::arrangeDocument()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -69,11 +70,12 @@ private:
     QMdiArea *m_documentArea = nullptr;
     QWidget *m_topBand = nullptr;
     QWidget *m_bottomBand = nullptr;
+    // The offers' captions on the bottom band, the one behind and the one in front.
+    QList<QLabel *> m_offers;
     QPushButton *m_save = nullptr;
     QPushButton *m_startAgain = nullptr;
     QPushButton *m_donate = nullptr;
     QPushButton *m_exit = nullptr;
     QAction *m_exitEntry = nullptr;
-    QList<QWidget *> m_offers;
     QPointer<QMdiSubWindow> m_document;
 };

@@ -737,7 +737,8 @@ void TestLanguages::everyWindowFitsItsTexts_data()
 }
 
 // In every window of every language each text fits its control, wrapped where the
-// control wraps, and is drawn from fonts that have its glyphs.
+// control wraps, runs into no control beside it and is drawn from fonts that have its
+// glyphs.
 void TestLanguages::everyWindowFitsItsTexts()
 {
     QFETCH(QString, language);
@@ -752,8 +753,10 @@ void TestLanguages::everyWindowFitsItsTexts()
                 list << u"%1, %2: %3"_s.arg(name, what, fault);
         };
         // Qt lays out its own dialogs and message boxes to their texts.
-        if (name != u"save dialog" && !qobject_cast<QMessageBox *>(window))
+        if (name != u"save dialog" && !qobject_cast<QMessageBox *>(window)) {
             note(notFitting, u"does not fit"_s, textsNotFitting(window));
+            note(notFitting, u"runs into its neighbour"_s, textsOverlapping(window));
+        }
         note(faults, u"missing glyphs"_s, textsWithoutGlyphs(window));
     });
     if (QTest::currentTestFailed())
@@ -765,8 +768,9 @@ void TestLanguages::everyWindowFitsItsTexts()
     QVERIFY2(faults.isEmpty(), "texts that lack glyphs (see above)");
     if (language == u"ja" || language == u"zh_CN")
         QEXPECT_FAIL("",
-                     "Noto CJK lines are 16 px high where the fixed labels give 13 to 15 px a "
-                     "line: the wrapped labels do not grow for them yet",
+                     "Noto CJK lines are 16 px high (17 bold) where the fixed labels give 13 to "
+                     "15 px a line: the banner, the wizard's captions, the document's links and "
+                     "the About box's offer lose up to 3 px at the bottom",
                      Continue);
     QVERIFY2(notFitting.isEmpty(), "texts that do not fit their controls (see above)");
 }
@@ -991,8 +995,11 @@ void TestLanguages::translatedDocumentReadsBackFromRtf_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("letters");
     // Letters each language needs; for the others, those of its answers "Yes" and "No".
-    const QHash<QString, QString> letters{
-        {u"de"_s, u"äöüß"_s}, {u"fr"_s, u"éèêàôÉ\u00a0"_s}, {u"es"_s, u"ñáéíóú¿"_s}};
+    const QHash<QString, QString> letters{{u"de"_s, u"äöüß"_s},
+                                          {u"fr"_s, u"éèêàôÉ\u00a0"_s},
+                                          {u"es"_s, u"ñáéíóú¿"_s},
+                                          // Letters of code page 1250 that 1252 lacks.
+                                          {u"pl"_s, u"ąęłśżŁ"_s}};
     for (const QString &language : buildLanguages()) {
         const TranslationFile file = translationFileFor(language);
         QTest::newRow(qPrintable(language))
@@ -1003,7 +1010,8 @@ void TestLanguages::translatedDocumentReadsBackFromRtf_data()
 }
 
 // The result document of a translated result, saved as RTF and read back by unrtf (a reader
-// independent of this program), has every line with every letter.
+// independent of this program), has every line with every letter; LibreOffice shows the
+// letters and the type's name.
 void TestLanguages::translatedDocumentReadsBackFromRtf()
 {
     QFETCH(QString, language);
@@ -1036,6 +1044,15 @@ void TestLanguages::translatedDocumentReadsBackFromRtf()
     QCOMPARE(readLines.size(), expectedLines.size());
     for (qsizetype line = 0; line < expectedLines.size(); ++line)
         QCOMPARE(readLines[line], expectedLines[line]);
+
+    // LibreOffice, where the test lane has it, shows the letters too.
+    if (rtfReaderInstalled(RtfReader::LibreOffice)) {
+        const std::optional<QString> office = readRtfBack(RtfReader::LibreOffice, path);
+        QVERIFY2(office, "LibreOffice could not read the file");
+        for (const QChar letter : letters)
+            QVERIFY2(office->contains(letter), qPrintable(QString(letter)));
+        QVERIFY(office->contains(state.catalogue.typeName(state.result.DominantType)));
+    }
     window.close();
     if (QLocale(language).textDirection() != Qt::RightToLeft)
         return;
