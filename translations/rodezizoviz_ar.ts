@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;تبرّع</translation>
+        <translation>ت&amp;برّع</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>D&amp;ona</translation>
+        <translation>Do&amp;na</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

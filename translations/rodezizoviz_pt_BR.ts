@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation>Ganhar dinheiro &amp;online</translation>
+        <translation>&amp;Ganhar dinheiro online</translation>
     </message>
     <message>
         <source>&amp;About Software</source>

@@ -106,6 +106,13 @@ QSet<const QObject *> &leftOut()
     return decorations;
 }
 
+// Boxes read as notifications, while they live.
+QSet<const QObject *> &notifications()
+{
+    static QSet<const QObject *> boxes;
+    return boxes;
+}
+
 // Wholly below or right of the container's edges, or above or left of them: cut off.
 // An empty child inside (a bar of height 0) stays.
 bool liesOutside(const QWidget *child, const QWidget *container)
@@ -182,6 +189,8 @@ QAccessibleInterface *programInterfaces(const QString &className, QObject *objec
         return new LinkAccessible(static_cast<LinkLabel *>(widget));
     if (className == QLatin1String("OptionButton"))
         return new OptionAccessible(static_cast<OptionButton *>(widget));
+    if (notifications().contains(object))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (leavingOutCovered().contains(object))
         return new UncoveredChildren(widget);
     // A window made of a plain QWidget reads as a window, not as a filler; only while its
@@ -211,6 +220,20 @@ void leaveOutCoveredChildren(QWidget *container)
     leavingOutCovered().insert(container);
     QObject::connect(container, &QObject::destroyed,
                      [](QObject *gone) { leavingOutCovered().remove(gone); });
+}
+
+void readAsNotification(QWidget *box)
+{
+    install();
+    notifications().insert(box);
+    QObject::connect(box, &QObject::destroyed, [](QObject *gone) { notifications().remove(gone); });
+    // With a screen reader on, Qt may have made the box's interface already, while the
+    // box was being built: it gives way to the notification's.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
+    if (made && made->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void readFocusAgain(QWidget *focused)

@@ -8,7 +8,8 @@ class QWidget;
 // What assistive technology (a screen reader through AT-SPI) reads from the program's
 // widgets beyond Qt's own interfaces: link captions as links with a press action, option
 // buttons with the question they answer as their label, the program's plain top-level
-// windows as windows, and containers that leave out the children covered by a sibling.
+// windows as windows, containers that leave out the children covered by a sibling, and
+// boxes read as they appear.
 namespace Accessibility {
 
 // Puts the program's interfaces in place; later calls do nothing. Qt keeps the first
@@ -23,6 +24,11 @@ void leaveOutCoveredChildren(QWidget *container);
 // Leaves a decoration out of its container's children, for a container that leaves out
 // its covered children: what it shows is said by another widget.
 void leaveOut(QWidget *decoration);
+
+// Has a screen reader read the box, its name and its texts, each time it shows, wherever
+// the focus is: a box that appears by itself, not at the user's step. Call it before the
+// box is shown.
+void readAsNotification(QWidget *box);
 
 // Has a screen reader read the focused widget again, with what it says now, as if the
 // focus had just come to it. Does nothing while no assistive technology listens.

@@ -8,6 +8,7 @@
 #include "engine/twips.h"
 #include "output/printjob.h"
 #include "output/resultfile.h"
+#include "widgets/accessibility.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
@@ -194,6 +195,8 @@ constexpr std::chrono::milliseconds ProgressDelay{500};
 void ResultDocumentWindow::buildPrintProgress()
 {
     m_progressBox = new QFrame(this);
+    // A screen reader reads it as it appears, while the focus stays where it was.
+    Accessibility::readAsNotification(m_progressBox);
     m_progressBox->setObjectName(QStringLiteral("fraPrinting"));
     m_progressBox->setFrameShape(QFrame::StyledPanel);
     m_progressBox->setAutoFillBackground(true);

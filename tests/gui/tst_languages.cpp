@@ -782,7 +782,7 @@ void TestLanguages::accessKeysUniqueInEveryWindow_data()
     // English keeps the captions of its design: the frame's Save and Start Again, and its
     // Donate button beside the Donate menu.
     QTest::newRow("en") << QString()
-                        << QStringList{u"frame with the result: cmdSave and cmdStartAgain"_s,
+                        << QStringList{u"frame with the result: cmdSave and cmdStart"_s,
                                        u"frame with the result: cmdDonate and mnuDonate"_s};
     for (const QString &path : everyTranslationFile())
         QTest::newRow(qPrintable(readTranslationFile(path).language)) << path << QStringList();
@@ -825,7 +825,9 @@ void TestLanguages::accessKeysUniqueInEveryWindow()
     processDeletes();
     QVERIFY(windows >= 7);
     found.removeDuplicates();
-    QCOMPARE(found, shared);
+    QVERIFY2(found == shared, qPrintable(u"shared access keys: "_s + found.join(u"; "_s)));
+}
+
 void TestLanguages::rightToLeftWindowsAreMirrored_data()
 {
     QTest::addColumn<QString>("language");

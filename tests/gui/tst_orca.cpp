@@ -7,7 +7,9 @@
 // bridge on, keys go through the X server, and what Orca speaks is read from its debug
 // log ("SPEECH OUTPUT:" lines).
 #include "engine/questionbank.h"
+#include "printspool.h"
 #include "realprogram.h"
+#include "scopedenvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <signal.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +80,10 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         // Orca ends on SIGTERM only after it has said goodbye through a speech server this
-        // machine may not have; its terminal's end ends it at once.
+        // machine may not have, and outlives its terminal: it is ended first, with all
+        // that runs under the terminal.
+        for (const pid_t process : descendants(pid_t(m_process.processId())))
+            ::kill(process, SIGKILL);
         m_process.kill();
         m_process.waitForFinished(10000);
     }
@@ -133,6 +140,20 @@ public:
     }
 
 private:
+    // The processes under a process, its children first.
+    static QList<pid_t> descendants(pid_t parent)
+    {
+        QFile children(u"/proc/%1/task/%1/children"_s.arg(parent));
+        QList<pid_t> found;
+        if (!children.open(QIODevice::ReadOnly))
+            return found;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            if (const pid_t process = pid_t(child.trimmed().toLong()); process > 0)
+                found << process << descendants(process);
+        }
+        return found;
+    }
+
     QString logPath() const { return m_home.filePath(u"orca-debug.log"_s); }
 
     QTemporaryDir m_home;
@@ -192,6 +213,16 @@ QStringList answerAll()
     return keys;
 }
 
+// Where the program's print goes, for the rows that print: the private spooler's proxy
+// that never answers a new job (the progress box stays), or a socket in a folder that
+// does not exist (no print system at all).
+QByteArray printServer(const QString &kind)
+{
+    if (kind == u"stalling")
+        return spoolerHelperServer(qEnvironmentVariable("RDZ_SPOOLER_DIR"), u"stall"_s);
+    return "/nonexistent/rdz-print/cups.sock";
+}
+
 } // namespace
 
 class OrcaTest : public QObject
@@ -230,41 +261,63 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("before"); // steps to the window, each waited for
         QTest::addColumn<QString>("key");        // xdotool key name; empty: the start
-        QTest::addColumn<QStringList>("heard");  // fragments of one utterance after it
-        QTest::addColumn<bool>("newQuestion");   // a question other than the one before
+        // Fragments of one utterance after it; "a|b": a or b.
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<bool>("newQuestion"); // a question other than the one before
+        QTest::addColumn<QString>("print");    // where a print goes; empty: nowhere asked
 
         const QStringList toWizard = steps({u">Test Yourself Now"_s, u"space>Question No. 1"_s});
         const QStringList toSecond = toWizard + steps({u"alt+n>Question No. 2 of 54"_s});
         QTest::newRow("welcome window opens")
             << QStringList() << QString() << QStringList{u"Test Yourself Now"_s, u"push button"_s}
-            << false;
+            << false << QString();
         QTest::newRow("Space on Test Yourself Now: the wizard opens")
             << steps({u">Test Yourself Now"_s}) << u"space"_s
-            << QStringList{u"Question No. 1 of 54"_s} << true;
+            << QStringList{u"Question No. 1 of 54"_s} << true << QString();
         QTest::newRow("Alt+N in the wizard")
-            << toWizard << u"alt+n"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+            << toWizard << u"alt+n"_s << QStringList{u"Question No. 2 of 54"_s} << true
+            << QString();
         QTest::newRow("Enter on Next")
-            << toWizard << u"Return"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+            << toWizard << u"Return"_s << QStringList{u"Question No. 2 of 54"_s} << true
+            << QString();
         QTest::newRow("Space on Next")
-            << toWizard << u"space"_s << QStringList{u"Question No. 2 of 54"_s} << true;
+            << toWizard << u"space"_s << QStringList{u"Question No. 2 of 54"_s} << true
+            << QString();
         QTest::newRow("Alt+B in the wizard")
-            << toSecond << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s} << true;
+            << toSecond << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s} << true
+            << QString();
         QTest::newRow("File > Next from the menu")
             << toWizard + steps({u"alt+f>Next"_s}) << u"Return"_s
-            << QStringList{u"Question No. 2 of 54"_s} << true;
+            << QStringList{u"Question No. 2 of 54"_s} << true << QString();
         QTest::newRow("N key: No")
             << toWizard << u"n"_s << QStringList{u"Question No. 1 of 54"_s, u"No selected"_s}
-            << false;
+            << false << QString();
         QTest::newRow("3 key: May Be")
             << toWizard << u"3"_s << QStringList{u"Question No. 1 of 54"_s, u"May Be selected"_s}
-            << false;
+            << false << QString();
         QTest::newRow("Back restores the answer")
             << toWizard + steps({u"n>No selected"_s, u"Return>Question No. 2 of 54"_s,
                                  u"y>Yes selected"_s})
-            << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s, u"No selected"_s} << true;
+            << u"alt+b"_s << QStringList{u"Question No. 1 of 54"_s, u"No selected"_s} << true
+            << QString();
         QTest::newRow("the result appears")
             << toWizard + answerAll() << u"Return"_s
-            << QStringList{u"Your personality type is The "_s, u"Your Wing is "_s} << false;
+            << QStringList{u"Your personality type is The "_s, u"Your Wing is "_s} << false
+            << QString();
+        // The result document opened from the frame with Ctrl+S, printed with Ctrl+P.
+        const QStringList toDocument =
+            toWizard + answerAll() +
+            steps({u"Return>Your personality type is The "_s, u"ctrl+s>Result document"_s});
+        QTest::newRow("a print that waits for the printer: its progress")
+            << toDocument << u"ctrl+p"_s
+            << QStringList{u"Preparing the document for printing|Printing page |Sending the "
+                           u"document to the printer"_s}
+            << false << u"stalling"_s;
+        QTest::newRow("a print without a print system: its failure")
+            << toDocument << u"ctrl+p"_s
+            << QStringList{u"Your result was not printed: the print system of this computer is "
+                           u"not running."_s}
+            << false << u"nowhere"_s;
     }
 
     void spoken()
@@ -273,7 +326,14 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QStringList, heard);
         QFETCH(bool, newQuestion);
+        QFETCH(QString, print);
 
+        std::optional<ScopedEnvironment> printsTo;
+        if (!print.isEmpty()) {
+            const QByteArray server = printServer(print);
+            QVERIFY2(!server.isEmpty(), "the private spooler's stalling proxy is not running");
+            printsTo.emplace("CUPS_SERVER", server);
+        }
         const qsizetype startedAt = m_orca.spoken().size();
         RealProgram program({}, u"xcb"_s);
         QString questionShown;
@@ -287,8 +347,12 @@ private Q_SLOTS:
             }
             const bool spoken = m_orca.waitForSpeech(
                 [&](const QString &line) {
-                    return std::all_of(fragments.begin(), fragments.end(),
-                                       [&](const QString &f) { return line.contains(f); });
+                    return std::all_of(
+                        fragments.begin(), fragments.end(), [&](const QString &fragment) {
+                            const QStringList choices = fragment.split(u'|');
+                            return std::any_of(choices.begin(), choices.end(),
+                                               [&](const QString &f) { return line.contains(f); });
+                        });
                 },
                 from);
             if (!spoken)

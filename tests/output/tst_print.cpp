@@ -205,10 +205,7 @@ bool TestPrint::printAndWait(int timeoutMs)
 
 QByteArray TestPrint::helperServer(const QString &name) const
 {
-    QFile port(m_spooler + u'/' + name + u"/port"_s);
-    if (!port.open(QIODevice::ReadOnly))
-        return {};
-    return "127.0.0.1:" + port.readAll().trimmed();
+    return spoolerHelperServer(m_spooler, name);
 }
 
 QWidget *TestPrint::progressBox() const

@@ -4,6 +4,7 @@
 #include "printspool.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -69,4 +70,12 @@ int pdfPageCount(const QString &pdfFile)
             return line.mid(6).trimmed().toInt();
     }
     return -1;
+}
+
+QByteArray spoolerHelperServer(const QString &spoolerFolder, const QString &name)
+{
+    QFile port(spoolerFolder + u'/' + name + QStringLiteral("/port"));
+    if (!port.open(QIODevice::ReadOnly))
+        return {};
+    return "127.0.0.1:" + port.readAll().trimmed();
 }

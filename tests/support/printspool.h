@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,8 @@ int pdfPageCount(const QString &pdfFile);
 // Waits (up to 30 s) for one job more than those listed before and returns its text as
 // pdftotext reads it; a null text when no job came or pdftotext failed.
 QString nextPrintedJob(const QString &jobsFolder, const QStringList &before);
+
+// The address (for CUPS_SERVER) of a print server that runs beside the private spooler
+// kept in spoolerFolder: "stall" (never answers a new job) or "locked" (asks for a
+// password); empty when it does not run.
+QByteArray spoolerHelperServer(const QString &spoolerFolder, const QString &name);
