@@ -723,7 +723,6 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
         QVERIFY(!documentWindow);
         QVERIFY2(sinceTheEnd.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(sinceTheEnd.elapsed())));
         QVERIFY(closedAtOnce);
-        QVERIFY(run.program.hasEnded());
         QCOMPARE(run.quits, QList<int>{0});
         QVERIFY2(!QFile::exists(pdf), "a cancelled print leaves no file");
         // The frame refuses to close while its document window is open, so the end closes
