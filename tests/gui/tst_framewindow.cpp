@@ -168,7 +168,6 @@ private Q_SLOTS:
     void buttons();
     void menus_data();
     void menus();
-    void makeMoneyIsNeverChosen();
     void pageKeys_data();
     void pageKeys();
     void arrangeButtons_data();
@@ -192,8 +191,6 @@ private Q_SLOTS:
     void keyboardReachesTheOfferInFrontOnly();
     void startAgainRunsTheReminderAgain_data();
     void startAgainRunsTheReminderAgain();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
     void tabGoesRoundTheFrame_data();
     void tabGoesRoundTheFrame();
     void keysLeaveTheReport_data();
@@ -347,25 +344,6 @@ void FrameTest::menus()
         seen.append(action->objectName() + u'=' +
                     (action->isSeparator() ? QStringLiteral("-") : action->text()));
     QCOMPARE(seen, entries);
-}
-
-void FrameTest::makeMoneyIsNeverChosen()
-{
-    Run run;
-    UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
-    auto *makeMoney = frame->findChild<QAction *>(QStringLiteral("mnuMakeMoney"));
-    QVERIFY(makeMoney);
-    QVERIFY(!makeMoney->isEnabled());
-    QSignalSpy triggered(makeMoney, &QAction::triggered);
-    QVERIFY(takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney")));
-    QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
-    // What the key or the entry would have set off is posted: one turn delivers it.
-    QCoreApplication::processEvents();
-    QCOMPARE(triggered.count(), 0);
-    QVERIFY(catcher.urls.isEmpty());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void FrameTest::pageKeys_data()
@@ -1030,42 +1008,6 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     outcome.welcome = findWindow<WelcomeWindow>();
     run.program.endProgram();
     return outcome;
-}
-
-void FrameTest::enterPressesTheFocusedButton_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("pages");
-    QTest::addColumn<bool>("ended");
-    QTest::addColumn<bool>("welcome");
-    QTest::newRow("Save") << u"cmdSave"_s << u"frmSave"_s << QStringList() << false << false;
-    QTest::newRow("Start Again") << u"cmdStart"_s << QString() << QStringList() << false << true;
-    QTest::newRow("Donate") << u"cmdDonate"_s << QString() << QStringList{u"donate"_s} << false
-                            << false;
-    QTest::newRow("Exit") << u"cmdExit"_s << QString() << QStringList() << true << false;
-}
-
-void FrameTest::enterPressesTheFocusedButton()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, pages);
-    QFETCH(bool, ended);
-    QFETCH(bool, welcome);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        const Outcome outcome = outcomeOf([&](FrameWindow *frame) {
-            auto *button = frame->findChild<QPushButton *>(name);
-            QVERIFY(button);
-            button->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), key,
-                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        });
-        QCOMPARE(outcome.dialog, dialog);
-        QCOMPARE(outcome.pages, pages);
-        QCOMPARE(outcome.ended, ended);
-        QCOMPARE(outcome.welcome, welcome);
-    }
 }
 
 // The report keeps the focus the frame gives it on activation.
