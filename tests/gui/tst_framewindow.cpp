@@ -54,15 +54,15 @@ namespace {
 struct Run
 {
     QList<int> quits;
-    Program program{[this](int status) { quits.append(status); }, replayableSeeds(1995)};
+    ProgramState state;
+    Program program{state, [this](int status) { quits.append(status); }, replayableSeeds(1995)};
 };
 
 // The frame as the wizard's hand-over leaves it: a scored test in the result window.
-FrameWindow *showScoredResult(Program &program)
+FrameWindow *showScoredResult(Run &run)
 {
-    ProgramState &state = program.state();
-    answerInTurn(state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
-    program.showResult();
+    answerInTurn(run.state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
+    run.program.showResult();
     FrameWindow *frame = findWindow<FrameWindow>();
     return frame && QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
 }
@@ -206,7 +206,7 @@ private Q_SLOTS:
 void FrameTest::frameWindow()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     QCOMPARE(frame->objectName(), QStringLiteral("frmMDI"));
     QCOMPARE(frame->windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
@@ -291,7 +291,7 @@ void FrameTest::buttons()
     QFETCH(bool, bold);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     auto *button = frame->findChild<QPushButton *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(button);
     QCOMPARE(button->parentWidget()->objectName(), band);
@@ -330,7 +330,7 @@ void FrameTest::menus()
     QFETCH(QStringList, entries);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QList<QAction *> actions;
     if (menu.isEmpty()) {
         actions = frame->menuBar()->actions();
@@ -389,7 +389,7 @@ void FrameTest::pageKeys()
 
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     if (how == u"about") {
         ModalCloser closer([&name](QWidget *about) {
             auto *link = about->findChild<LinkLabel *>(name);
@@ -426,7 +426,7 @@ void FrameTest::arrangeButtons()
     QFETCH(int, saveLeft);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     frame->showNormal();
     // The width asked for is the outer one, borders included.
     frame->resize(frameWidth - (frame->frameGeometry().width() - frame->width()), 400);
@@ -442,7 +442,7 @@ void FrameTest::arrangeButtons()
 void FrameTest::resultFollowsFrame()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     ResultWindow *result = findWindow<ResultWindow>();
     RichTextBox *report = result->reportBox();
     QWidget *viewport = frame->documentArea()->viewport();
@@ -499,7 +499,7 @@ void FrameTest::horizontalScrollBar()
     QFETCH(bool, barShown);
 
     Run run;
-    ProgramState &state = run.program.state();
+    ProgramState &state = run.state;
     answerInTurn(state, {Answer::Yes}, 504);
     run.program.showResult();
     FrameWindow *frame = findWindow<FrameWindow>();
@@ -560,7 +560,7 @@ void FrameTest::closingPaths()
 
     Run run;
     QSignalSpy ended(&run.program, &Program::ended);
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QPointer<ResultWindow> result = findWindow<ResultWindow>();
     if (how == u"close box")
@@ -603,7 +603,7 @@ void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
 {
     QFETCH(QString, name);
     Run run;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QPointer<QWidget> document;
     bool dialogSurvived = false;
@@ -656,7 +656,7 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(u"printed.pdf"_s);
     Run run;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QString text;
     bool duringPrint = false;
@@ -730,7 +730,7 @@ void FrameTest::endProgramRunsOnce()
 {
     Run run;
     QSignalSpy ended(&run.program, &Program::ended);
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     auto *first = new ClosingWindow(run.program, QStringLiteral("first"));
     auto *second = new ClosingWindow(run.program, QStringLiteral("second"));
     QPointer<ClosingWindow> firstAlive = first;
@@ -778,7 +778,7 @@ void FrameTest::modalWindowsBringReportToTop()
     QFETCH(QString, window);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     QVERIFY(report->textCursor().position() > 0);
@@ -807,7 +807,7 @@ void FrameTest::modalWindowsBringReportToTop()
 void FrameTest::switchingApplicationsKeepsReport()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     const int position = report->textCursor().position();
@@ -889,7 +889,7 @@ void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
 {
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     Qt::WindowFlags flags;
     QString focused;
     bool closedByEnter = false;
@@ -919,7 +919,7 @@ void FrameTest::keyboardReachesTheOfferInFrontOnly()
 {
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowActive(frame));
     // Tab stays inside the result window while the report has the focus; from the frame's
@@ -953,7 +953,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
     QFETCH(bool, reminded);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     const QDate today = QDate::currentDate();
     {
@@ -994,7 +994,7 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     Outcome outcome;
     Run run;
     UrlCatcher catcher;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return outcome;
     DialogWatch watch;
@@ -1011,9 +1011,9 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
 }
 
 // The report keeps the focus the frame gives it on activation.
-static RichTextBox *focusOnReport(Program &program)
+static RichTextBox *focusOnReport(Run &run)
 {
-    FrameWindow *frame = showScoredResult(program);
+    FrameWindow *frame = showScoredResult(run);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return nullptr;
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
@@ -1033,7 +1033,7 @@ void FrameTest::tabGoesRoundTheFrame()
 {
     QFETCH(bool, forward);
     Run run;
-    RichTextBox *report = focusOnReport(run.program);
+    RichTextBox *report = focusOnReport(run);
     QVERIFY(report);
     const QString before = report->toPlainText();
     QStringList reached;
@@ -1071,7 +1071,7 @@ void FrameTest::keysLeaveTheReport()
     QFETCH(QString, reached);
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     Run run;
-    RichTextBox *report = focusOnReport(run.program);
+    RichTextBox *report = focusOnReport(run);
     QVERIFY(report);
     QTest::keyClick(report, combination.key(), combination.keyboardModifiers());
     QVERIFY(QApplication::focusWidget());
@@ -1124,7 +1124,7 @@ void FrameTest::boxesFromMenusLetTheCallerGoOn()
     QFETCH(QString, entry);
     QFETCH(QString, dialog);
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     auto *popup = frame->findChild<QMenu *>(menu);
     auto *action = frame->findChild<QAction *>(entry);
@@ -1158,7 +1158,7 @@ void FrameTest::linksReadAsLinks()
     QFETCH(QString, name);
     QFETCH(QString, pageKey);
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     if (window == u"frmAbout") {
         AboutBox about(frame);
