@@ -215,9 +215,9 @@ void shoot(QWidget *window, const QString &name)
 }
 
 // The same questions in the same order in every run, from position 0 on screen.
-void fixQuestionOrder(Program &program, QPushButton *next, QPushButton *back)
+void fixQuestionOrder(ProgramState &state, QPushButton *next, QPushButton *back)
 {
-    std::array<qint16, QuestionCount> &order = program.state().test.QuestionOrder;
+    std::array<qint16, QuestionCount> &order = state.test.QuestionOrder;
     for (int position = 0; position < QuestionCount; ++position)
         order[position] = static_cast<qint16>(position);
     next->click();
@@ -301,7 +301,7 @@ struct Files
     QString pdf;
 };
 
-void takeTest(Program &program, int test, const Files &files)
+void takeTest(ProgramState &state, int test, const Files &files)
 {
     const Action begin;
     child<QPushButton>(window<WelcomeWindow>(), QStringLiteral("cmdTest"))->click();
@@ -316,7 +316,7 @@ void takeTest(Program &program, int test, const Files &files)
     QPushButton *back = child<QPushButton>(wizard, QStringLiteral("cmdBack"));
     const QString prefix = QStringLiteral("%1-").arg(test);
     if (!shotsFolder.isEmpty()) {
-        fixQuestionOrder(program, next, back);
+        fixQuestionOrder(state, next, back);
         shoot(wizard, prefix + QStringLiteral("wizard-first"));
     }
     for (int position = 0; position < QuestionCount; ++position) {
@@ -473,12 +473,12 @@ QString longText(int mebibytes, bool lines)
     return text;
 }
 
-void growth(Program &program, const QTemporaryDir &folder, const QList<int> &sizes)
+void growth(ProgramState &state, const QTemporaryDir &folder, const QList<int> &sizes)
 {
     // A test taken, to reach the frame and its document window.
     const Files files{folder.filePath(QStringLiteral("growth.rtf")),
                       folder.filePath(QStringLiteral("growth.pdf"))};
-    takeTest(program, 1, files);
+    takeTest(state, 1, files);
     const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
     for (const bool lines : {true, false}) {
         for (const int mebibytes : sizes) {
@@ -658,12 +658,13 @@ int main(int argc, char *argv[])
     }
     const QDir folder(shotsFolder.isEmpty() ? temporary.path() : shotsFolder);
 
-    Program program([](int) {});
+    ProgramState state;
+    Program program(state, [](int) {});
     if (!program.startProgram())
         fail("another copy of the program holds the lock");
     settle();
     if (growthOnly) {
-        growth(program, temporary, sizes);
+        growth(state, temporary, sizes);
         program.endProgram();
         return EXIT_SUCCESS;
     }
@@ -682,9 +683,9 @@ int main(int argc, char *argv[])
 
     // The printed files stay out of the shots: a PDF carries the time it was made.
     const QString pdf = temporary.filePath(QStringLiteral("printed.pdf"));
-    takeTest(program, 1, {folder.filePath(QStringLiteral("1-result.rtf")), pdf});
+    takeTest(state, 1, {folder.filePath(QStringLiteral("1-result.rtf")), pdf});
     startAgain();
-    takeTest(program, 2, {folder.filePath(QStringLiteral("2-result.rtf")), pdf});
+    takeTest(state, 2, {folder.filePath(QStringLiteral("2-result.rtf")), pdf});
 
     program.endProgram();
     return EXIT_SUCCESS;

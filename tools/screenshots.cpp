@@ -183,7 +183,8 @@ int main(int argc, char *argv[])
     settings.setValue(QStringLiteral("Settings/LastReminder"), QStringLiteral("2000-01-01"));
     settings.sync();
 
-    Program program([](int) {});
+    ProgramState state;
+    Program program(state, [](int) {});
     onNextDialog([](QWidget *box) { shootAndClose(box, QStringLiteral("update-reminder")); });
     if (!program.startProgram())
         return EXIT_FAILURE;
@@ -228,7 +229,8 @@ int main(int argc, char *argv[])
         complain(QStringLiteral("the result document did not open"));
 
     // A second copy while this one runs.
-    Program second([](int) {});
+    ProgramState secondState;
+    Program second(secondState, [](int) {});
     onNextDialog([](QWidget *box) { shootAndClose(box, QStringLiteral("already-running")); });
     second.startProgram();
 

@@ -175,7 +175,8 @@ int main(int argc, char *argv[])
     KeyboardAccess::keepAccessKeysOffTheMenuBar();
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
-    Program program;
+    ProgramState state;
+    Program program(state);
     // A refused second copy has already shown its message and ended.
     if (!program.startProgram())
         return EXIT_SUCCESS;

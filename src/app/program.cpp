@@ -19,7 +19,8 @@
 
 #include <cstdio>
 
-Program::Program(Quit quit, SeedSource seeds) : m_quit(std::move(quit)), m_seeds(std::move(seeds))
+Program::Program(ProgramState &state, Quit quit, SeedSource seeds)
+    : m_state(state), m_quit(std::move(quit)), m_seeds(std::move(seeds))
 {
     if (!m_quit)
         m_quit = [](int status) { QCoreApplication::exit(status); };

@@ -19,7 +19,8 @@ class WelcomeWindow;
 class QWidget;
 
 // The program's run: start-up with the single-instance rule, every window and the
-// way from one to the next, and the end of the program. Owns the program-wide state.
+// way from one to the next, and the end of the program, on the program-wide state the
+// application hands in.
 class Program : public QObject
 {
     Q_OBJECT
@@ -29,10 +30,8 @@ public:
     // Gives the seed of each random draw (the offers at start-up, each question order):
     // the clock unless a test or a replay fixes it.
     using SeedSource = std::function<quint64()>;
-    explicit Program(Quit quit = {}, SeedSource seeds = {});
+    explicit Program(ProgramState &state, Quit quit = {}, SeedSource seeds = {});
     ~Program() override;
-
-    ProgramState &state() { return m_state; }
 
     // Returns false when another instance already runs (after its message and
     // the end of this one).
@@ -72,7 +71,7 @@ private:
     void closeOpenWindows(QWidget *closing);
     static void syncSettings();
 
-    ProgramState m_state;
+    ProgramState &m_state;
     Quit m_quit;
     SeedSource m_seeds;
     bool m_ending = false;

@@ -35,7 +35,8 @@ const int StartTimeout = 30000;
 struct Run
 {
     QList<int> quits;
-    Program program{[this](int status) { quits.append(status); }, replayableSeeds(1995)};
+    ProgramState state;
+    Program program{state, [this](int status) { quits.append(status); }, replayableSeeds(1995)};
 };
 
 QString lockFile()

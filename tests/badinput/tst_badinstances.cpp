@@ -65,7 +65,8 @@ private Q_SLOTS:
         const ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         for (int start = 2; start <= 3; ++start) {
             QList<int> quits;
-            Program program([&quits](int status) { quits.append(status); });
+            ProgramState state;
+            Program program(state, [&quits](int status) { quits.append(status); });
             MessageBox::ScriptedAnswers answers;
             QVERIFY(!program.startProgram());
             QCOMPARE(answers.texts(), QStringList{u"Application is already running"_s});
@@ -138,7 +139,8 @@ private Q_SLOTS:
         QVERIFY(special.made());
 
         QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); });
+        ProgramState state;
+        Program program(state, [&quits](int status) { quits.append(status); });
         QElapsedTimer clock;
         clock.start();
         MessageBox::ScriptedAnswers answers;
@@ -201,7 +203,8 @@ private Q_SLOTS:
 
         const ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(folder));
         QList<int> quits;
-        Program second([&quits](int status) { quits.append(status); });
+        ProgramState state;
+        Program second(state, [&quits](int status) { quits.append(status); });
         if (singleInstance) {
             MessageBox::ScriptedAnswers answers;
             QVERIFY(!second.startProgram());

@@ -211,7 +211,8 @@ private:
     {
         return passes([] {
             QList<int> quits;
-            Program program([&quits](int status) { quits.append(status); });
+            ProgramState state;
+            Program program(state, [&quits](int status) { quits.append(status); });
             QVERIFY(program.startProgram());
             QTRY_COMPARE(visibleTopLevelWindows(), QStringList{u"frmMain"_s});
             findWindow<WelcomeWindow>()->close();

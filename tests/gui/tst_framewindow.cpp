@@ -54,15 +54,15 @@ namespace {
 struct Run
 {
     QList<int> quits;
-    Program program{[this](int status) { quits.append(status); }, replayableSeeds(1995)};
+    ProgramState state;
+    Program program{state, [this](int status) { quits.append(status); }, replayableSeeds(1995)};
 };
 
 // The frame as the wizard's hand-over leaves it: a scored test in the result window.
-FrameWindow *showScoredResult(Program &program)
+FrameWindow *showScoredResult(Run &run)
 {
-    ProgramState &state = program.state();
-    answerInTurn(state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
-    program.showResult();
+    answerInTurn(run.state, {Answer::Yes, Answer::No, Answer::MayBe}, 45);
+    run.program.showResult();
     FrameWindow *frame = findWindow<FrameWindow>();
     return frame && QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
 }
@@ -168,7 +168,6 @@ private Q_SLOTS:
     void buttons();
     void menus_data();
     void menus();
-    void makeMoneyIsNeverChosen();
     void pageKeys_data();
     void pageKeys();
     void arrangeButtons_data();
@@ -192,8 +191,6 @@ private Q_SLOTS:
     void keyboardReachesTheOfferInFrontOnly();
     void startAgainRunsTheReminderAgain_data();
     void startAgainRunsTheReminderAgain();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
     void tabGoesRoundTheFrame_data();
     void tabGoesRoundTheFrame();
     void keysLeaveTheReport_data();
@@ -209,7 +206,7 @@ private Q_SLOTS:
 void FrameTest::frameWindow()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     QCOMPARE(frame->objectName(), QStringLiteral("frmMDI"));
     QCOMPARE(frame->windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
@@ -294,7 +291,7 @@ void FrameTest::buttons()
     QFETCH(bool, bold);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     auto *button = frame->findChild<QPushButton *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(button);
     QCOMPARE(button->parentWidget()->objectName(), band);
@@ -333,7 +330,7 @@ void FrameTest::menus()
     QFETCH(QStringList, entries);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QList<QAction *> actions;
     if (menu.isEmpty()) {
         actions = frame->menuBar()->actions();
@@ -347,25 +344,6 @@ void FrameTest::menus()
         seen.append(action->objectName() + u'=' +
                     (action->isSeparator() ? QStringLiteral("-") : action->text()));
     QCOMPARE(seen, entries);
-}
-
-void FrameTest::makeMoneyIsNeverChosen()
-{
-    Run run;
-    UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
-    auto *makeMoney = frame->findChild<QAction *>(QStringLiteral("mnuMakeMoney"));
-    QVERIFY(makeMoney);
-    QVERIFY(!makeMoney->isEnabled());
-    QSignalSpy triggered(makeMoney, &QAction::triggered);
-    QVERIFY(takeAction(frame, QStringLiteral("bar"), QStringLiteral("mnuMakeMoney")));
-    QTest::keyClick(frame, Qt::Key_O, Qt::AltModifier);
-    // What the key or the entry would have set off is posted: one turn delivers it.
-    QCoreApplication::processEvents();
-    QCOMPARE(triggered.count(), 0);
-    QVERIFY(catcher.urls.isEmpty());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void FrameTest::pageKeys_data()
@@ -411,7 +389,7 @@ void FrameTest::pageKeys()
 
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     if (how == u"about") {
         ModalCloser closer([&name](QWidget *about) {
             auto *link = about->findChild<LinkLabel *>(name);
@@ -448,7 +426,7 @@ void FrameTest::arrangeButtons()
     QFETCH(int, saveLeft);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     frame->showNormal();
     // The width asked for is the outer one, borders included.
     frame->resize(frameWidth - (frame->frameGeometry().width() - frame->width()), 400);
@@ -464,7 +442,7 @@ void FrameTest::arrangeButtons()
 void FrameTest::resultFollowsFrame()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     ResultWindow *result = findWindow<ResultWindow>();
     RichTextBox *report = result->reportBox();
     QWidget *viewport = frame->documentArea()->viewport();
@@ -521,7 +499,7 @@ void FrameTest::horizontalScrollBar()
     QFETCH(bool, barShown);
 
     Run run;
-    ProgramState &state = run.program.state();
+    ProgramState &state = run.state;
     answerInTurn(state, {Answer::Yes}, 504);
     run.program.showResult();
     FrameWindow *frame = findWindow<FrameWindow>();
@@ -582,7 +560,7 @@ void FrameTest::closingPaths()
 
     Run run;
     QSignalSpy ended(&run.program, &Program::ended);
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QPointer<ResultWindow> result = findWindow<ResultWindow>();
     if (how == u"close box")
@@ -625,7 +603,7 @@ void FrameTest::commandsWaitWhileTheSaveDialogIsOpen()
 {
     QFETCH(QString, name);
     Run run;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QPointer<QWidget> document;
     bool dialogSurvived = false;
@@ -678,7 +656,7 @@ void FrameTest::commandsWaitWhileTheDocumentPrints()
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(u"printed.pdf"_s);
     Run run;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     QVERIFY(frame);
     QString text;
     bool duringPrint = false;
@@ -752,7 +730,7 @@ void FrameTest::endProgramRunsOnce()
 {
     Run run;
     QSignalSpy ended(&run.program, &Program::ended);
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     auto *first = new ClosingWindow(run.program, QStringLiteral("first"));
     auto *second = new ClosingWindow(run.program, QStringLiteral("second"));
     QPointer<ClosingWindow> firstAlive = first;
@@ -800,7 +778,7 @@ void FrameTest::modalWindowsBringReportToTop()
     QFETCH(QString, window);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     QVERIFY(report->textCursor().position() > 0);
@@ -829,7 +807,7 @@ void FrameTest::modalWindowsBringReportToTop()
 void FrameTest::switchingApplicationsKeepsReport()
 {
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
     scrollReportToEnd(report);
     const int position = report->textCursor().position();
@@ -911,7 +889,7 @@ void FrameTest::aboutBoxIsAFixedDialogClosedByEnter()
 {
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     Qt::WindowFlags flags;
     QString focused;
     bool closedByEnter = false;
@@ -941,7 +919,7 @@ void FrameTest::keyboardReachesTheOfferInFrontOnly()
 {
     Run run;
     UrlCatcher catcher;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowActive(frame));
     // Tab stays inside the result window while the report has the focus; from the frame's
@@ -975,7 +953,7 @@ void FrameTest::startAgainRunsTheReminderAgain()
     QFETCH(bool, reminded);
 
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     const QDate today = QDate::currentDate();
     {
@@ -1016,7 +994,7 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     Outcome outcome;
     Run run;
     UrlCatcher catcher;
-    QPointer<FrameWindow> frame = showScoredResult(run.program);
+    QPointer<FrameWindow> frame = showScoredResult(run);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return outcome;
     DialogWatch watch;
@@ -1032,46 +1010,10 @@ static Outcome outcomeOf(const std::function<void(FrameWindow *)> &command)
     return outcome;
 }
 
-void FrameTest::enterPressesTheFocusedButton_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("pages");
-    QTest::addColumn<bool>("ended");
-    QTest::addColumn<bool>("welcome");
-    QTest::newRow("Save") << u"cmdSave"_s << u"frmSave"_s << QStringList() << false << false;
-    QTest::newRow("Start Again") << u"cmdStart"_s << QString() << QStringList() << false << true;
-    QTest::newRow("Donate") << u"cmdDonate"_s << QString() << QStringList{u"donate"_s} << false
-                            << false;
-    QTest::newRow("Exit") << u"cmdExit"_s << QString() << QStringList() << true << false;
-}
-
-void FrameTest::enterPressesTheFocusedButton()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, pages);
-    QFETCH(bool, ended);
-    QFETCH(bool, welcome);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        const Outcome outcome = outcomeOf([&](FrameWindow *frame) {
-            auto *button = frame->findChild<QPushButton *>(name);
-            QVERIFY(button);
-            button->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), key,
-                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        });
-        QCOMPARE(outcome.dialog, dialog);
-        QCOMPARE(outcome.pages, pages);
-        QCOMPARE(outcome.ended, ended);
-        QCOMPARE(outcome.welcome, welcome);
-    }
-}
-
 // The report keeps the focus the frame gives it on activation.
-static RichTextBox *focusOnReport(Program &program)
+static RichTextBox *focusOnReport(Run &run)
 {
-    FrameWindow *frame = showScoredResult(program);
+    FrameWindow *frame = showScoredResult(run);
     if (!frame || !QTest::qWaitForWindowActive(frame))
         return nullptr;
     RichTextBox *report = findWindow<ResultWindow>()->reportBox();
@@ -1091,7 +1033,7 @@ void FrameTest::tabGoesRoundTheFrame()
 {
     QFETCH(bool, forward);
     Run run;
-    RichTextBox *report = focusOnReport(run.program);
+    RichTextBox *report = focusOnReport(run);
     QVERIFY(report);
     const QString before = report->toPlainText();
     QStringList reached;
@@ -1129,7 +1071,7 @@ void FrameTest::keysLeaveTheReport()
     QFETCH(QString, reached);
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     Run run;
-    RichTextBox *report = focusOnReport(run.program);
+    RichTextBox *report = focusOnReport(run);
     QVERIFY(report);
     QTest::keyClick(report, combination.key(), combination.keyboardModifiers());
     QVERIFY(QApplication::focusWidget());
@@ -1182,7 +1124,7 @@ void FrameTest::boxesFromMenusLetTheCallerGoOn()
     QFETCH(QString, entry);
     QFETCH(QString, dialog);
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     auto *popup = frame->findChild<QMenu *>(menu);
     auto *action = frame->findChild<QAction *>(entry);
@@ -1216,7 +1158,7 @@ void FrameTest::linksReadAsLinks()
     QFETCH(QString, name);
     QFETCH(QString, pageKey);
     Run run;
-    FrameWindow *frame = showScoredResult(run.program);
+    FrameWindow *frame = showScoredResult(run);
     QVERIFY(frame);
     if (window == u"frmAbout") {
         AboutBox about(frame);

@@ -81,7 +81,9 @@ private Q_SLOTS:
         const QString jobs = qEnvironmentVariable("RDZ_SPOOLER_DIR") + u"/jobs"_s;
         const QStringList jobsBefore = spooledJobs(jobs);
         QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); }, replayableSeeds(1995));
+        ProgramState state;
+        Program program(
+            state, [&quits](int status) { quits.append(status); }, replayableSeeds(1995));
         MessageBox::ScriptedAnswers messages;
 
         // Start-up: the welcome window, "Test Yourself Now" focused; Enter starts the test.
@@ -106,7 +108,7 @@ private Q_SLOTS:
             QVERIFY(press(Qt::Key_Return));
             expected[position] = answers[position % 6];
         }
-        QCOMPARE(program.state().test.AnswerSheet, expected);
+        QCOMPARE(state.test.AnswerSheet, expected);
         QVERIFY(press(Qt::Key_Return));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!findWindow<QuestionWizard>());
@@ -180,9 +182,8 @@ private Q_SLOTS:
         // The printer received the whole document.
         const QString printed = nextPrintedJob(jobs, jobsBefore);
         QVERIFY2(!printed.isNull(), "no job reached the printer");
-        QVERIFY2(composedText.startsWith(
-                     u"Personality Type: "_s +
-                     program.state().catalogue.typeName(program.state().result.DominantType)),
+        QVERIFY2(composedText.startsWith(u"Personality Type: "_s +
+                                         state.catalogue.typeName(state.result.DominantType)),
                  qPrintable(composedText.left(200)));
         // Letter for letter: the PDF reader breaks lines where the page does and joins a
         // word hyphenated at a line end.

@@ -348,7 +348,9 @@ void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)
     store.setValue(u"Settings/LastReminder"_s, u"2000-01-01"_s);
     store.sync();
 
-    Program program([](int) {}, replayableSeeds(1995));
+    ProgramState state;
+    Program program(
+        state, [](int) {}, replayableSeeds(1995));
     {
         ModalCloser reminder([&look](QWidget *box) {
             look(u"update reminder"_s, box);
@@ -610,7 +612,9 @@ void TestLanguages::sameAnswersSameResult()
     QFETCH(QString, wingCaption);
 
     QCOMPARE(installTranslations(QLocale(language)), language == u"en" ? QString() : language);
-    Program program([](int) {}, replayableSeeds(1995));
+    ProgramState state;
+    Program program(
+        state, [](int) {}, replayableSeeds(1995));
     QVERIFY(program.startProgram());
     QTest::mouseClick(child<QPushButton>(findWindow<WelcomeWindow>(), u"cmdTest"_s),
                       Qt::LeftButton);
@@ -626,7 +630,7 @@ void TestLanguages::sameAnswersSameResult()
     QCOMPARE(captions.constFirst(), yesCaption);
     auto *next = child<QPushButton>(wizard, u"cmdNext"_s);
     for (int position = 0; position < QuestionCount; ++position) {
-        const int bank = program.state().test.QuestionOrder[position];
+        const int bank = state.test.QuestionOrder[position];
         QTest::mouseClick(options[optionIndex(answerFor(keyed, mayBe, bank))], Qt::LeftButton);
         QTest::mouseClick(next, Qt::LeftButton);
     }
@@ -634,7 +638,6 @@ void TestLanguages::sameAnswersSameResult()
     processDeletes();
     QVERIFY(findWindow<FrameWindow>());
 
-    const ProgramState &state = program.state();
     QList<double> tallies(state.result.TypeTally.begin(), state.result.TypeTally.end());
     QList<double> expected;
     for (int type = 0; type < TypeCount; ++type)

@@ -40,7 +40,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
 #include <QTimer>
+#include <memory>
 
 #include <functional>
 
@@ -73,11 +75,13 @@ class TestProgram : public ProgramTest
     Q_OBJECT
 
 private:
+    // What the application hands the program: a fresh state for each run.
+    std::unique_ptr<ProgramState> m_state;
     Program *m_program = nullptr;
     QList<int> m_quits;
     int m_ends = 0;
 
-    ProgramState &state() { return m_program->state(); }
+    ProgramState &state() { return *m_state; }
     static QuestionWizard *wizard() { return findWindow<QuestionWizard>(); }
 
     // False when there is no such button.
@@ -208,8 +212,9 @@ private Q_SLOTS:
     {
         m_quits.clear();
         m_ends = 0;
-        m_program =
-            new Program([this](int status) { m_quits.append(status); }, replayableSeeds(1995));
+        m_state = std::make_unique<ProgramState>();
+        m_program = new Program(
+            *m_state, [this](int status) { m_quits.append(status); }, replayableSeeds(1995));
         connect(m_program, &Program::ended, this, [this] { ++m_ends; });
         QVERIFY(m_program->startProgram());
         QVERIFY(QTest::qWaitForWindowActive(findWindow<WelcomeWindow>()));
@@ -437,8 +442,9 @@ private Q_SLOTS:
         UrlCatcher catcher;
         MessageBox::ScriptedAnswers answers;
         answers.setNextAnswer(QMessageBox::No);
-        m_program =
-            new Program([this](int status) { m_quits.append(status); }, replayableSeeds(1995));
+        m_state = std::make_unique<ProgramState>();
+        m_program = new Program(
+            *m_state, [this](int status) { m_quits.append(status); }, replayableSeeds(1995));
         QVERIFY(m_program->startProgram());
         QCOMPARE(answers.texts(),
                  QStringList{QStringLiteral("There maybe an update to this software available\r"

@@ -49,8 +49,9 @@ private Q_SLOTS:
     void resultInTheFrame()
     {
         int exitStatus = -1;
-        Program program([&exitStatus](int status) { exitStatus = status; }, replayableSeeds(1995));
-        ProgramState &state = program.state();
+        ProgramState state;
+        Program program(
+            state, [&exitStatus](int status) { exitStatus = status; }, replayableSeeds(1995));
         beginNewTest(state, 3);
         answerSheet(state, {3});
 

@@ -391,11 +391,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, accessible);
         QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); });
-        beginNewTest(program.state(), 45);
+        ProgramState state;
+        Program program(state, [&quits](int status) { quits.append(status); });
+        beginNewTest(state, 45);
         const QList<Answer> answers{Answer::Yes, Answer::No, Answer::MayBe};
         for (int position = 0; position < QuestionCount; ++position)
-            program.state().test.recordAnswer(position, answers.at(position % answers.size()));
+            state.test.recordAnswer(position, answers.at(position % answers.size()));
         program.showResult();
         QPointer<FrameWindow> frame = findWindow<FrameWindow>();
         QVERIFY(frame && QTest::qWaitForWindowActive(frame));
@@ -447,7 +448,8 @@ private Q_SLOTS:
         if (AddressSanitizer)
             QSKIP("the sanitizer's own bookkeeping makes memory figures meaningless");
         QList<int> quits;
-        Program program([&quits](int status) { quits.append(status); });
+        ProgramState state;
+        Program program(state, [&quits](int status) { quits.append(status); });
         QVERIFY(program.startProgram());
         qint64 atTenth = 0;
         qint64 atFiftieth = 0;

@@ -390,8 +390,10 @@ void StressRun::restartProgram()
     m_ended = false;
     // Every draw of the program (the offers, each question order) comes from the run's
     // own generator, so a seed replays the whole run.
-    m_program = std::make_unique<Program>([this](int status) { m_quits.append(status); },
-                                          [this] { return quint64(m_random()); });
+    m_state = std::make_unique<ProgramState>();
+    m_program = std::make_unique<Program>(
+        *m_state, [this](int status) { m_quits.append(status); },
+        [this] { return quint64(m_random()); });
     connect(m_program.get(), &Program::ended, this, [this] { m_ended = true; });
     note(u"start the program"_s);
     tally(u"program starts"_s);
@@ -515,11 +517,11 @@ void StressRun::actOnWizard(QWidget *wizard)
          [&] {
              const QString name = u"optAnswer_%1"_s.arg(pick(3));
              auto *option = wizard->findChild<QRadioButton *>(name);
-             const auto sheet = m_program->state().test.AnswerSheet;
+             const auto sheet = m_state->test.AnswerSheet;
              clickNamed(wizard, name);
              if (option && !option->isChecked())
                  fail(name + u" is not selected after a click on it"_s);
-             if (m_program->state().test.AnswerSheet != sheet)
+             if (m_state->test.AnswerSheet != sheet)
                  fail(u"a click on an option changed the answer sheet"_s);
          }},
         {6, [&] { clickMenuEntry(wizard); }},
@@ -547,9 +549,9 @@ void StressRun::actOnFrame(QWidget *frame)
         {10, [&] { clickNamed(frame, u"cmdSave"_s); }},
         {4,
          [&] {
-             const auto sheet = m_program->state().test.AnswerSheet;
+             const auto sheet = m_state->test.AnswerSheet;
              clickNamed(frame, u"cmdStart"_s);
-             if (m_program->state().test.AnswerSheet != sheet)
+             if (m_state->test.AnswerSheet != sheet)
                  fail(u"Start Again changed the answers"_s);
          }},
         {2, [&] { clickNamed(frame, u"cmdDonate"_s); }},
@@ -974,7 +976,7 @@ void StressRun::storm(QWidget *wizard, bool forward)
 void StressRun::nextOrBack(QWidget *wizard, const QString &button, bool forward)
 {
     QPointer<QuestionWizard> questions = qobject_cast<QuestionWizard *>(wizard);
-    const TestState &test = m_program->state().test;
+    const TestState &test = m_state->test;
     const int before = questions->currentPosition();
     const Answer selected = selectedAnswer(questions);
     clickNamed(wizard, button);
@@ -1156,7 +1158,7 @@ void StressRun::checkWindows()
 
 void StressRun::checkAnswerSheet()
 {
-    const TestState &test = m_program->state().test;
+    const TestState &test = m_state->test;
     for (int position = 0; position < QuestionCount; ++position) {
         if (!AllowedAnswers.contains(test.AnswerSheet[position])) {
             fail(u"answer %1 holds option %2"_s.arg(position).arg(int(test.AnswerSheet[position])));
@@ -1183,7 +1185,7 @@ void StressRun::checkWizard()
         // A new test: its question order goes into the trace, so a replay shows it too.
         m_seenWizard = wizard;
         QStringList order;
-        for (qint16 question : m_program->state().test.QuestionOrder)
+        for (qint16 question : m_state->test.QuestionOrder)
             order.append(QString::number(question));
         note(u"question order "_s + order.join(u' '));
     }
@@ -1197,7 +1199,7 @@ void StressRun::checkWizard()
     if (counter != expected)
         fail(u"at position %1 the counter reads \"%2\""_s.arg(position).arg(counter));
     const QString question = wizard->findChild<QPlainTextEdit *>(u"txtQuestions"_s)->toPlainText();
-    if (question != m_program->state().test.questionAt(qMin(position, QuestionCount - 1)))
+    if (question != m_state->test.questionAt(qMin(position, QuestionCount - 1)))
         fail(u"at position %1 the wizard shows another question"_s.arg(position));
     int checked = 0;
     for (QRadioButton *option : wizard->findChildren<QRadioButton *>())

@@ -6,6 +6,7 @@
 #include "silentsocket.h"
 #include "urlcatcher.h"
 
+#include "engine/programstate.h"
 #include "widgets/resultfiledialog.h"
 
 #include <QHash>
@@ -134,6 +135,8 @@ private:
     qsizetype m_urlsChecked = 0;
     ScopedSaveFileChooser m_chooser;
 
+    // What the application hands the program: a fresh state for each start.
+    std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<Program> m_program;
     QList<int> m_quits;
     // Set by the program's ended(), cleared by each start.

@@ -381,19 +381,6 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("mnuNext=&Next"), QStringLiteral("mnuBack=&Back")}));
     }
 
-    void makeMoneyCannotBeChosen()
-    {
-        UrlCatcher catcher;
-        QMenuBar *bar = m_wizard->menuBar();
-        QAction *makeMoney = action(QStringLiteral("mnuMakeMoney"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
-        QTest::keyClick(m_wizard, Qt::Key_O, Qt::AltModifier);
-        QVERIFY(catcher.urls.isEmpty());
-        QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(m_requests->abouts.count(), 0);
-        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
-    }
-
     void stateMachine_data()
     {
         QTest::addColumn<QString>("script");
@@ -710,27 +697,6 @@ private Q_SLOTS:
         QVERIFY(press(Qt::Key_Space));
         QCOMPARE(m_requests->finished.count(), 1);
         QCOMPARE(m_requests->closes.count(), 0);
-    }
-
-    void enterPressesTheFocusedButton_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("position");
-        QTest::newRow("Next, Return") << "cmdNext" << int(Qt::Key_Return) << 3;
-        QTest::newRow("Next, keypad Enter") << "cmdNext" << int(Qt::Key_Enter) << 3;
-        QTest::newRow("Back, Return") << "cmdBack" << int(Qt::Key_Return) << 1;
-    }
-    void enterPressesTheFocusedButton()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, key);
-        QFETCH(int, position);
-        play(QStringLiteral("NN"), false);
-        child<QWidget>(name)->setFocus(Qt::TabFocusReason);
-        QVERIFY(press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier));
-        QCOMPARE(m_wizard->currentPosition(), position);
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
 
     void f1OpensAbout()

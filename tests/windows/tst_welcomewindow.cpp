@@ -282,20 +282,6 @@ private Q_SLOTS:
                           }));
     }
 
-    void makeMoneyCannotBeChosen()
-    {
-        Welcome welcome;
-        UrlCatcher catcher;
-        auto *bar = welcome.window->findChild<QMenuBar *>();
-        QAction *makeMoney = bar->actions().last();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
-        QTest::keyClick(welcome.window, Qt::Key_O, Qt::AltModifier);
-        QVERIFY(catcher.urls.isEmpty());
-        QVERIFY(!QApplication::activePopupWidget());
-        QVERIFY(welcome.window->isVisible());
-        QCOMPARE(welcome.closes->count(), 0);
-    }
-
     void aboutOpensOverTheWindow()
     {
         Welcome welcome;
@@ -410,34 +396,6 @@ private Q_SLOTS:
         QVERIFY2(qAbs(2 * (client.x() - screen.x()) + client.width() - screen.width()) <= 1 &&
                      qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1,
                  qPrintable(QStringLiteral("at %1,%2").arg(client.x()).arg(client.y())));
-    }
-
-    // Enter presses the focused button as Space does.
-    void enterPressesTheFocusedButton_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("key");
-        QTest::newRow("Test Yourself Now, Return") << "cmdTest" << int(Qt::Key_Return);
-        QTest::newRow("Test Yourself Now, keypad Enter") << "cmdTest" << int(Qt::Key_Enter);
-        QTest::newRow("Donate, Return") << "Command3" << int(Qt::Key_Return);
-        QTest::newRow("Exit, Return") << "cmdNav_1" << int(Qt::Key_Return);
-    }
-    void enterPressesTheFocusedButton()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, key);
-        Welcome welcome;
-        QVERIFY(QTest::qWaitForWindowActive(welcome.window));
-        UrlCatcher catcher;
-        auto *button = welcome.window->findChild<QPushButton *>(name);
-        QVERIFY(button);
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(welcome.tests->count(), name == u"cmdTest" ? 1 : 0);
-        QCOMPARE(catcher.pageKeys(),
-                 name == u"Command3" ? QStringList{QStringLiteral("donate")} : QStringList{});
-        QCOMPARE(welcome.closes->count(), name == u"cmdNav_1" ? 1 : 0);
     }
 
     // The focus on "Test Yourself Now" is drawn from the start as Qt draws a focus moved by

@@ -13,9 +13,13 @@
 #include "urlcatcher.h"
 #include "windowcheck.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -122,6 +126,81 @@ private Q_SLOTS:
         QCOMPARE(offer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         const QColor ground = drawnBackground(offer);
         QVERIFY2(contrastRatio(QColor(0, 0, 255), ground) >= 4.5, qPrintable(ground.name()));
+    }
+
+    // Make Money is on the menu bar but never acts: neither a click on it nor its access
+    // key opens a page, a menu or a box, and the window stays as it was.
+    void makeMoneyCannotBeChosen_data() { theOfferInFront_data(); }
+    void makeMoneyCannotBeChosen()
+    {
+        QFETCH(Opener, opener);
+        ProgramState state;
+        std::unique_ptr<QWidget> window(open(opener, state));
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *bar = window->findChild<QMenuBar *>();
+        auto *makeMoney = window->findChild<QAction *>(QStringLiteral("mnuMakeMoney"));
+        QVERIFY(bar && makeMoney);
+        QVERIFY(bar->actions().contains(makeMoney));
+        QSignalSpy triggered(makeMoney, &QAction::triggered);
+        UrlCatcher catcher;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        // What the click or the key would have set off is posted: one turn delivers it.
+        QCoreApplication::processEvents();
+        QCOMPARE(triggered.count(), 0);
+        QVERIFY(catcher.urls.isEmpty());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(window->isVisible());
+    }
+
+    // Return and keypad Enter press the push button that has the focus, as Space does,
+    // in every window: the button is clicked once, whatever the click then asks for
+    // (each window's own tests say what its buttons ask for).
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<QString>("name");
+        const Opener welcome([](ProgramState &) { return new WelcomeWindow; });
+        const Opener wizard([](ProgramState &state) {
+            beginNewTest(state, 138);
+            return new QuestionWizard(state.test);
+        });
+        // Back needs a question to go back to.
+        const Opener wizardOnQuestion2([wizard](ProgramState &state) {
+            QWidget *window = wizard(state);
+            window->findChild<QAbstractButton *>(QStringLiteral("cmdNext"))->click();
+            return window;
+        });
+        const Opener frame([](ProgramState &) { return new FrameWindow; });
+        QTest::newRow("welcome window, Test Yourself Now") << welcome << "cmdTest";
+        QTest::newRow("welcome window, Donate") << welcome << "Command3";
+        QTest::newRow("welcome window, Exit") << welcome << "cmdNav_1";
+        QTest::newRow("question wizard, Next") << wizard << "cmdNext";
+        QTest::newRow("question wizard, Back") << wizardOnQuestion2 << "cmdBack";
+        QTest::newRow("frame, Save") << frame << "cmdSave";
+        QTest::newRow("frame, Start Again") << frame << "cmdStart";
+        QTest::newRow("frame, Donate") << frame << "cmdDonate";
+        QTest::newRow("frame, Exit") << frame << "cmdExit";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(Opener, opener);
+        QFETCH(QString, name);
+        for (const auto &[key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                             std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            ProgramState state;
+            std::unique_ptr<QWidget> window(open(opener, state));
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            auto *button = window->findChild<QAbstractButton *>(name);
+            QVERIFY(button);
+            button->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            UrlCatcher catcher;
+            QTest::keyClick(button, key, modifiers);
+            QCOMPARE(clicked.count(), 1);
+        }
     }
 };
 
