@@ -92,24 +92,40 @@ private:
     OptionButton *option() const { return static_cast<OptionButton *>(widget()); }
 };
 
-// The containers whose covered children are left out, while they live.
-QSet<const QObject *> &leavingOutCovered()
+// Widgets marked for a way of reading, each for as long as it lives.
+class Marks
 {
-    static QSet<const QObject *> containers;
+public:
+    void mark(QObject *object)
+    {
+        m_marked.insert(object);
+        QObject::connect(object, &QObject::destroyed,
+                         [this](QObject *gone) { m_marked.remove(gone); });
+    }
+    bool contains(const QObject *object) const { return m_marked.contains(object); }
+
+private:
+    QSet<const QObject *> m_marked;
+};
+
+// The containers whose covered children are left out.
+Marks &leavingOutCovered()
+{
+    static Marks containers;
     return containers;
 }
 
-// Decorations left out, while they live.
-QSet<const QObject *> &leftOut()
+// Decorations left out.
+Marks &leftOut()
 {
-    static QSet<const QObject *> decorations;
+    static Marks decorations;
     return decorations;
 }
 
-// Boxes read as notifications, while they live.
-QSet<const QObject *> &notifications()
+// Boxes read as notifications.
+Marks &notifications()
 {
-    static QSet<const QObject *> boxes;
+    static Marks boxes;
     return boxes;
 }
 
@@ -217,16 +233,13 @@ void install()
 void leaveOutCoveredChildren(QWidget *container)
 {
     install();
-    leavingOutCovered().insert(container);
-    QObject::connect(container, &QObject::destroyed,
-                     [](QObject *gone) { leavingOutCovered().remove(gone); });
+    leavingOutCovered().mark(container);
 }
 
 void readAsNotification(QWidget *box)
 {
     install();
-    notifications().insert(box);
-    QObject::connect(box, &QObject::destroyed, [](QObject *gone) { notifications().remove(gone); });
+    notifications().mark(box);
     // With a screen reader on, Qt may have made the box's interface already, while the
     // box was being built: it gives way to the notification's.
     if (!QAccessible::isActive())
@@ -252,9 +265,7 @@ void readFocusAgain(QWidget *focused)
 
 void leaveOut(QWidget *decoration)
 {
-    leftOut().insert(decoration);
-    QObject::connect(decoration, &QObject::destroyed,
-                     [](QObject *gone) { leftOut().remove(gone); });
+    leftOut().mark(decoration);
 }
 
 } // namespace Accessibility
