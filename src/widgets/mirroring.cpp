@@ -3,22 +3,13 @@
 
 #include "widgets/mirroring.h"
 
-#include <QFrame>
-#include <QGroupBox>
+#include "widgets/fixeddesign.h"
+
 #include <QLayout>
 #include <QStyle>
 #include <QWidget>
 
 namespace {
-
-// Containers whose children the program places itself; any other widget's children are
-// parts it arranges on its own, mirrored already when right to left.
-bool placesChildrenByHand(const QWidget *widget)
-{
-    const QMetaObject *type = widget->metaObject();
-    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject ||
-           type == &QGroupBox::staticMetaObject;
-}
 
 void mirrorChildren(QWidget *container)
 {
@@ -28,7 +19,7 @@ void mirrorChildren(QWidget *container)
             continue;
         if (!layout || layout->indexOf(child) < 0)
             Mirroring::place(child, child->geometry());
-        if (placesChildrenByHand(child))
+        if (FixedDesign::placesChildrenByHand(child))
             mirrorChildren(child);
     }
 }

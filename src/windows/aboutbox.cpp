@@ -6,6 +6,7 @@
 #include "engine/appidentity.h"
 #include "engine/twips.h"
 #include "widgets/caption.h"
+#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/mirroring.h"
@@ -34,6 +35,7 @@ AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
     buildTexts();
     buildLinks();
     buildLineAndButton();
+    FixedDesign::growToTexts(this);
     Mirroring::mirrorFixedDesign(this);
     ScreenFit::fitFixedDesign(this);
 }

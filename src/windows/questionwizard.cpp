@@ -8,6 +8,7 @@
 #include "engine/twips.h"
 #include "widgets/accessibility.h"
 #include "widgets/caption.h"
+#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
@@ -85,6 +86,7 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     buildBanner(client);
     buildQuestionArea(client);
     buildOffers(client);
+    FixedDesign::growToTexts(client);
     Mirroring::mirrorFixedDesign(client);
     buildMenus();
     buildAnswerKeys();
@@ -92,7 +94,6 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     KeyboardAccess::pressButtonsOnEnter(this);
 
     m_currentPosition = 0;
-    showCounter(1);
     showQuestion(0);
 
     setFixedSize(sizeHint());
@@ -117,6 +118,8 @@ void QuestionWizard::buildBanner(QWidget *client)
                Twips::rect(60, 150, 6045, 225));
     m_counter =
         whiteLabel(frame, QStringLiteral("lblQNo"), QString(), Twips::rect(90, 510, 6075, 225));
+    // The first count is there as the design is fitted to its texts.
+    showCounter(1);
 }
 
 void QuestionWizard::buildQuestionArea(QWidget *client)

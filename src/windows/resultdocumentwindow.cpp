@@ -9,6 +9,7 @@
 #include "output/printjob.h"
 #include "output/resultfile.h"
 #include "widgets/accessibility.h"
+#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
@@ -83,6 +84,7 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // The reader starts at "Personality Type:", in the document rather than on a link.
     m_rtb->setSelectionStart(0);
     m_rtb->setFocus();
+    FixedDesign::growToTexts(this);
     Mirroring::mirrorFixedDesign(this);
     ScreenFit::fitFixedDesign(this);
 }

@@ -8,6 +8,7 @@
 #include "engine/twips.h"
 #include "widgets/accessibility.h"
 #include "widgets/caption.h"
+#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
@@ -133,6 +134,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     buildCaptionLabels(client);
     buildReportBox(client);
     client->resize(Twips::size(ClientWidth, ClientHeight));
+    FixedDesign::growToTexts(client);
     Mirroring::mirrorFixedDesign(client);
     // The caption labels below the chart lie under the report or beyond the window's
     // lower edge: a screen reader finds them neither, only the report's description.
@@ -369,7 +371,9 @@ void ResultWindow::writeReport(const ProgramState &state)
 void ResultWindow::fitHeightToReport()
 {
     const int heightTwips = Twips::fromPixels(m_report->height()) + WindowAboveReport;
-    resize(width(), Twips::toPixels(heightTwips));
+    // Taller by as much as the report moved down under captions of taller lines.
+    const int reportMoved = m_report->y() - Twips::toPixels(ReportTop);
+    resize(width(), Twips::toPixels(heightTwips) + reportMoved);
 }
 
 void ResultWindow::applyFrameHeight(int windowHeightPixels)

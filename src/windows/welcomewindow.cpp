@@ -8,6 +8,7 @@
 #include "engine/teststate.h"
 #include "engine/twips.h"
 #include "widgets/accessibility.h"
+#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
@@ -104,6 +105,7 @@ QWidget *WelcomeWindow::buildClient()
     test->setFocus();
 
     buildOfferBand(client);
+    FixedDesign::growToTexts(client);
     Mirroring::mirrorFixedDesign(client);
     return client;
 }

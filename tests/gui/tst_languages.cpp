@@ -769,12 +769,6 @@ void TestLanguages::everyWindowFitsItsTexts()
     for (const QString &fault : std::as_const(faults) + std::as_const(notFitting))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), "texts that lack glyphs (see above)");
-    if (language == u"ja" || language == u"zh_CN")
-        QEXPECT_FAIL("",
-                     "Noto CJK lines are 16 px high (17 bold) where the fixed labels give 13 to "
-                     "15 px a line: the banner, the wizard's captions, the document's links and "
-                     "the About box's offer lose up to 3 px at the bottom",
-                     Continue);
     QVERIFY2(notFitting.isEmpty(), "texts that do not fit their controls (see above)");
 }
 
