@@ -18,7 +18,29 @@ SaveFileChooser &currentChooser()
     return chooser;
 }
 
+struct FileType
+{
+    const char *extension;
+    QString filter;
+};
+
+// The file types in the order the dialog offers them.
+QList<FileType> fileTypes()
+{
+    return {{"rtf", QCoreApplication::translate("ResultFileDialog", "Rich Text Format (*.rtf)")},
+            {"pdf", QCoreApplication::translate("ResultFileDialog", "PDF document (*.pdf)")},
+            {"odt", QCoreApplication::translate("ResultFileDialog", "OpenDocument text (*.odt)")}};
+}
+
 } // namespace
+
+QStringList resultFileExtensions()
+{
+    QStringList extensions;
+    for (const FileType &type : fileTypes())
+        extensions << QString::fromLatin1(type.extension);
+    return extensions;
+}
 
 void prepareResultFileDialog(QFileDialog &dialog)
 {
@@ -29,25 +51,53 @@ void prepareResultFileDialog(QFileDialog &dialog)
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(
-        QCoreApplication::translate("ResultFileDialog", "Rich Text Format (*.rtf)"));
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    const QList<FileType> types = fileTypes();
+    QStringList filters;
+    for (const FileType &type : types)
+        filters << type.filter;
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.constFirst());
+    dialog.setDefaultSuffix(QString::fromLatin1(types.constFirst().extension));
+    // The dialog puts the new type's extension on a name typed with another; one typed
+    // without gets it too.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, types](const QString &filter) {
+                         for (const FileType &type : types) {
+                             if (type.filter == filter)
+                                 dialog.setDefaultSuffix(QString::fromLatin1(type.extension));
+                         }
+                     });
     dialog.selectFile(QString());
 }
 
-QString askForResultFile(QWidget *parent)
+namespace {
+
+QString extensionOfFilter(const QString &filter)
+{
+    for (const FileType &type : fileTypes()) {
+        if (type.filter == filter)
+            return QString::fromLatin1(type.extension);
+    }
+    return QString::fromLatin1(fileTypes().constFirst().extension);
+}
+
+} // namespace
+
+ResultFileChoice askForResultFile(QWidget *parent)
 {
     // The dialog reads Qt's settings as it opens and writes them as it closes.
     keepQtSettingsUsable();
     QFileDialog dialog(parent);
     prepareResultFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
+        return {};
     const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.constFirst();
+    if (files.isEmpty())
+        return {};
+    return {files.constFirst(), extensionOfFilter(dialog.selectedNameFilter())};
 }
 
-QString chooseResultFile(QWidget *parent)
+ResultFileChoice chooseResultFile(QWidget *parent)
 {
     return currentChooser()(parent);
 }

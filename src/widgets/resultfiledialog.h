@@ -5,26 +5,44 @@
 
 #include <QScopedValueRollback>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QFileDialog;
 class QWidget;
 
-// Asks the user where to save the result document: the chosen path, or an empty
-// text when the user cancelled.
-using SaveFileChooser = std::function<QString(QWidget *parent)>;
+// Where the user chose to save the result document, and the extension of the file type
+// chosen in the dialog ("rtf", "pdf", "odt"). An empty path: the user cancelled.
+struct ResultFileChoice
+{
+    // A path alone: an RTF file, unless its extension says otherwise.
+    ResultFileChoice(QString chosenPath = {}, QString chosenFilter = QStringLiteral("rtf"))
+        : path(std::move(chosenPath)), filterExtension(std::move(chosenFilter))
+    {
+    }
+    QString path;
+    QString filterExtension;
+};
 
-// Sets up Qt's own save dialog for the result document: its title, the RTF filter,
-// "rtf" appended to a name typed without extension (before the overwrite prompt
-// looks at it, so the prompt checks the final name), and an empty name box.
+// Asks the user where to save the result document.
+using SaveFileChooser = std::function<ResultFileChoice(QWidget *parent)>;
+
+// The file types the dialog offers, RTF first: each one's extension.
+QStringList resultFileExtensions();
+
+// Sets up Qt's own save dialog for the result document: its title, the filters of the
+// file types (RTF chosen), the chosen type's extension appended to a name typed without
+// one (before the overwrite prompt looks at it, so the prompt checks the final name), and
+// an empty name box.
 void prepareResultFileDialog(QFileDialog &dialog);
 
 // The prepared dialog, shown modally over parent.
-QString askForResultFile(QWidget *parent);
+ResultFileChoice askForResultFile(QWidget *parent);
 
 // The chooser the result document window asks: askForResultFile unless replaced.
-QString chooseResultFile(QWidget *parent);
+ResultFileChoice chooseResultFile(QWidget *parent);
 
 // Puts another chooser in place for as long as it lives (tests script the answer).
 class ScopedSaveFileChooser

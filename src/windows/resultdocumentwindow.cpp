@@ -160,11 +160,13 @@ void ResultDocumentWindow::guardClipboard()
 
 void ResultDocumentWindow::saveResultDocument()
 {
-    const QString path = chooseResultFile(this);
+    const ResultFileChoice choice = chooseResultFile(this);
+    const QString &path = choice.path;
     if (path.isEmpty())
         return;
     QString reason;
-    if (!saveRtfFile(*m_rtb->document(), m_rtb->font(), path, &reason))
+    if (!saveResultFile(*m_rtb->document(), m_rtb->font(), path,
+                        resultFileFormat(path, choice.filterExtension), &reason))
         tellUser(tr("Your result was not saved to %1.\n\n%2").arg(path, reason));
 }
 

@@ -20,7 +20,8 @@ class QPushButton;
 class RichTextBox;
 
 // The result document window: composes the result as a formatted document that
-// the user can save as RTF or print. Opened modally and created anew each time.
+// the user can save (as RTF, PDF or OpenDocument text) or print. Opened modally and created anew
+// each time.
 class ResultDocumentWindow : public QDialog
 {
     Q_OBJECT

@@ -1074,7 +1074,7 @@ QString StressRun::askRealSaveDialog(QWidget *document)
     pending.box = document->findChild<RichTextBox *>(u"RTB"_s);
     note(u"save through the real save dialog"_s);
     tally(u"real save dialogs"_s);
-    const QString path = askForResultFile(document);
+    const QString path = askForResultFile(document).path;
     pending.cancelled = path.isEmpty();
     pending.path = path;
     note(u"the real save dialog answers "_s +

@@ -47,13 +47,13 @@ std::optional<QString> unrtfText(const QString &rtfFile)
 
 // The file converted by LibreOffice to the given format ("txt:Text (encoded):UTF8"), as
 // UTF-8 text in a file with the extension.
-std::optional<QString> libreOfficeConversion(const QString &rtfFile, const QString &format,
+std::optional<QString> libreOfficeConversion(const QString &file, const QString &format,
                                              const QString &extension)
 {
     // A profile of its own, so that no running office and no earlier run takes part.
     QTemporaryDir work;
-    const QString input = work.filePath(QStringLiteral("read.rtf"));
-    if (!QFile::copy(rtfFile, input))
+    const QString input = work.filePath(QStringLiteral("read.") + QFileInfo(file).suffix());
+    if (!QFile::copy(file, input))
         return std::nullopt;
     const QString profile =
         QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
@@ -94,9 +94,45 @@ bool rtfReaderInstalled(RtfReader reader)
 
 std::optional<QString> readRtfBackAsHtml(const QString &rtfFile)
 {
+    return readBackAsHtml(rtfFile);
+}
+
+std::optional<QString> readBackAsHtml(const QString &file)
+{
     if (!rtfReaderInstalled(RtfReader::LibreOffice))
         return std::nullopt;
-    return libreOfficeConversion(rtfFile, QStringLiteral("html"), QStringLiteral("html"));
+    return libreOfficeConversion(file, QStringLiteral("html"), QStringLiteral("html"));
+}
+
+std::optional<QStringList> pdfPageTexts(const QString &pdfFile)
+{
+    const std::optional<QByteArray> text =
+        outputOf(QStringLiteral("pdftotext"), {pdfFile, QStringLiteral("-")});
+    if (!text)
+        return std::nullopt;
+    // Each page ends in a form feed.
+    QStringList pages = QString::fromUtf8(*text).split(u'\f');
+    if (pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+std::optional<QList<PdfFont>> pdfFonts(const QString &pdfFile)
+{
+    const std::optional<QByteArray> listed = outputOf(QStringLiteral("pdffonts"), {pdfFile});
+    if (!listed)
+        return std::nullopt;
+    QList<PdfFont> fonts;
+    // Two heading lines, then: name type encoding emb sub uni object ID (a type may have
+    // two words, so the columns are counted from the end).
+    const QStringList lines = QString::fromUtf8(*listed).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(2)) {
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() < 7)
+            return std::nullopt;
+        fonts.append({columns.constFirst(), columns[columns.size() - 5] == u"yes"});
+    }
+    return fonts;
 }
 
 std::optional<QString> readRtfBack(RtfReader reader, const QString &rtfFile)
