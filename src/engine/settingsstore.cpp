@@ -99,6 +99,30 @@ bool settingsWritable(const QSettings &settings)
     return environmentNamesConfigFolder() && settingsFileUsable(settings.fileName());
 }
 
+namespace {
+
+QString keepHistoryKey()
+{
+    return QStringLiteral("Settings/KeepHistory");
+}
+
+} // namespace
+
+bool keepsResultHistory()
+{
+    return settingsStore().value(keepHistoryKey()).toString() == u"true";
+}
+
+bool setKeepsResultHistory(bool keep)
+{
+    QSettings settings = settingsStore();
+    if (!settingsWritable(settings))
+        return false;
+    settings.setValue(keepHistoryKey(), keep ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 void keepQtSettingsUsable()
 {
     const auto use = [](const QString &folder) {

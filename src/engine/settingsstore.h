@@ -24,6 +24,12 @@ QSettings settingsStore();
 // program goes on without storing anything.
 bool settingsWritable(const QSettings &settings);
 
+// Whether the user keeps a history of results: off unless switched on.
+bool keepsResultHistory();
+// Switches the history on or off in the settings file; false when the settings cannot be
+// written now (the setting is then as it was).
+bool setKeepsResultHistory(bool keep);
+
 // Points Qt's own settings (where its file dialog keeps its last folder, read as the
 // dialog opens and written as it closes) to a folder where they can be read and
 // written at once: Qt's configuration folder where they may be written there, else
