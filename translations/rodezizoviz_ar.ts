@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>تالف</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>حُفظ في</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>الجناح</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>بقي الملف الموجود دون تغيير.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>تعذّر إنشاء المستند بهذا التنسيق.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>مستند RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>نص OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>سجل نتائجك في %1 يستخدمه برنامج آخر. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>لا يمكن الكتابة في سجل نتائجك في %1: الملف أو مجلده للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>القرص الذي يحمل سجل نتائجك (%1) ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>كُتب سجل نتائجك في %1 بإصدار أحدث من البرنامج، لذا تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>لم تعد هذه النتيجة في السجل.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>لا يمكن استخدام سجل نتائجك في %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>لا مكان لسجل نتائجك هنا: لم يُحدَّد مجلد بيانات ولا مجلد منزلي.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>سجل نتائجك في %1 تالف وتعذّر نقله جانبًا: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>كان سجل نتائجك تالفًا. حُفظ باسم %1، وبدأ سجل جديد فارغ.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>هذه النتيجة المحفوظة تالفة: درجاتها لا تطابق إجاباتها.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Gespeichert am</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Flügel</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Die Datei, die dort war, ist unverändert.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Das Dokument konnte in diesem Format nicht erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Rich-Text-Format (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>OpenDocument-Text (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>Der Verlauf Ihrer Ergebnisse in %1 wird von einem anderen Programm verwendet. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>Der Verlauf Ihrer Ergebnisse in %1 kann nicht geschrieben werden: Die Datei oder ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>Der Datenträger mit dem Verlauf Ihrer Ergebnisse (%1) ist voll.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>Der Verlauf Ihrer Ergebnisse in %1 wurde von einer neueren Version des Programms geschrieben und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Dieses Ergebnis ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>Der Verlauf Ihrer Ergebnisse in %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>Für den Verlauf Ihrer Ergebnisse gibt es hier keinen Ort: Weder ein Datenordner noch ein persönlicher Ordner ist festgelegt.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>Der Verlauf Ihrer Ergebnisse in %1 ist beschädigt und konnte nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>Der Verlauf Ihrer Ergebnisse war beschädigt. Er wurde als %1 aufbewahrt, und ein neuer, leerer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Dieses gespeicherte Ergebnis ist beschädigt: Seine Punktzahlen passen nicht zu seinen Antworten.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Guardado el</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Ala</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>El archivo que había allí no ha cambiado.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>No se ha podido crear el documento en este formato.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Formato de texto enriquecido (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Texto OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>Otro programa está usando el historial de tus resultados en %1. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>No se puede escribir el historial de tus resultados en %1: el archivo o su carpeta son de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>El disco que contiene el historial de tus resultados (%1) está lleno.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>El historial de tus resultados en %1 lo escribió una versión más reciente del programa y se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Este resultado ya no está en el historial.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>No se puede usar el historial de tus resultados en %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>El historial de tus resultados no tiene dónde guardarse: no hay ninguna carpeta de datos ni carpeta personal definida.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>El historial de tus resultados en %1 está dañado y no se ha podido apartar: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>El historial de tus resultados estaba dañado. Se ha conservado como %1 y se ha empezado un historial nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Este resultado guardado está dañado: sus puntuaciones no corresponden a sus respuestas.</translation>
     </message>
 </context>
 <context>

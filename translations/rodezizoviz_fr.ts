@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagé</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Conservé le</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Aile</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Le fichier qui s&apos;y trouvait est inchangé.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Le document n&apos;a pas pu être créé dans ce format.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Format RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Texte OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>L&apos;historique de vos résultats dans %1 est utilisé par un autre programme. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>L&apos;historique de vos résultats dans %1 ne peut pas être écrit&#xa0;: le fichier ou son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>Le disque qui contient l&apos;historique de vos résultats (%1) est plein.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>L&apos;historique de vos résultats dans %1 a été écrit par une version plus récente du programme et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Ce résultat ne figure plus dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>L&apos;historique de vos résultats dans %1 ne peut pas être utilisé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>L&apos;historique de vos résultats n&apos;a pas d&apos;emplacement ici&#xa0;: ni dossier de données ni dossier personnel n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>L&apos;historique de vos résultats dans %1 est endommagé et n&apos;a pas pu être mis de côté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>L&apos;historique de vos résultats était endommagé. Il a été conservé sous %1, et un nouvel historique vide a été commencé.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Ce résultat conservé est endommagé&#xa0;: ses scores ne correspondent pas à ses réponses.</translation>
     </message>
 </context>
 <context>

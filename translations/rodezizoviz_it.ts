@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Danneggiato</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Conservato il</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Ala</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Il file già presente non è stato modificato.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Non è stato possibile creare il documento in questo formato.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Formato RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Testo OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>La cronologia dei tuoi risultati in %1 è in uso da parte di un altro programma. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>Impossibile scrivere la cronologia dei tuoi risultati in %1: il file o la sua cartella sono di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>Il disco che contiene la cronologia dei tuoi risultati (%1) è pieno.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>La cronologia dei tuoi risultati in %1 è stata scritta da una versione più recente del programma e viene lasciata com&apos;è.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Questo risultato non è più nella cronologia.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>Impossibile usare la cronologia dei tuoi risultati in %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>La cronologia dei tuoi risultati non ha un posto qui: non è impostata né una cartella dei dati né una cartella home.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>La cronologia dei tuoi risultati in %1 è danneggiata e non è stato possibile spostarla da parte: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>La cronologia dei tuoi risultati era danneggiata. È stata conservata come %1 ed è stata iniziata una nuova cronologia vuota.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Questo risultato conservato è danneggiato: i suoi punteggi non corrispondono alle sue risposte.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>破損</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>保存日時</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>ウイング</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>元のファイルは変更されていません。</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>この形式では文書を作成できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>リッチテキスト形式 (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>OpenDocument テキスト (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>%1 にある結果の履歴は別のプログラムが使用中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>%1 にある結果の履歴に書き込めません。ファイルまたはそのフォルダーが読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>結果の履歴 (%1) があるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>%1 にある結果の履歴は新しいバージョンのプログラムで書かれたため、そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>この結果はもう履歴にありません。</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>%1 にある結果の履歴を使用できません：%2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>結果の履歴を置く場所がありません。データフォルダーもホームフォルダーも設定されていません。</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>%1 にある結果の履歴は破損しており、別の場所に移せませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>結果の履歴が破損していました。%1 として残し、新しい空の履歴を始めました。</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>この保存された結果は破損しています。得点が回答と一致しません。</translation>
     </message>
 </context>
 <context>

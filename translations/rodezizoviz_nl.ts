@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschadigd</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Bewaard op</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Vleugel</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Het bestaande bestand is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Het document kon niet in deze indeling worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>RTF-document (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>OpenDocument-tekst (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>De geschiedenis van je resultaten in %1 wordt door een ander programma gebruikt. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>De geschiedenis van je resultaten in %1 kan niet worden geschreven: het bestand of de map ervan is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>De schijf met de geschiedenis van je resultaten (%1) is vol.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>De geschiedenis van je resultaten in %1 is geschreven door een nieuwere versie van het programma en blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Dit resultaat staat niet meer in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>De geschiedenis van je resultaten in %1 kan niet worden gebruikt: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>De geschiedenis van je resultaten heeft hier geen plek: er is geen gegevensmap en geen persoonlijke map ingesteld.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>De geschiedenis van je resultaten in %1 is beschadigd en kon niet opzij worden gezet: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>De geschiedenis van je resultaten was beschadigd. Ze is bewaard als %1 en er is een nieuwe, lege geschiedenis begonnen.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Dit bewaarde resultaat is beschadigd: de scores passen niet bij de antwoorden.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Uszkodzony</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Skrzydło</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Istniejący plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Nie udało się utworzyć dokumentu w tym formacie.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Dokument RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Tekst OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>Historia twoich wyników w %1 jest używana przez inny program. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>Nie można zapisać historii twoich wyników w %1: plik lub jego folder jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>Dysk, na którym jest historia twoich wyników (%1), jest pełny.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>Historię twoich wyników w %1 zapisała nowsza wersja programu, więc pozostaje ona bez zmian.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Tego wyniku nie ma już w historii.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>Nie można użyć historii twoich wyników w %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>Historia twoich wyników nie ma tu miejsca: nie ustawiono ani folderu danych, ani folderu domowego.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>Historia twoich wyników w %1 jest uszkodzona i nie udało się jej odłożyć na bok: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>Historia twoich wyników była uszkodzona. Zachowano ją jako %1 i rozpoczęto nową, pustą historię.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Ten zapisany wynik jest uszkodzony: jego punkty nie zgadzają się z odpowiedziami.</translation>
     </message>
 </context>
 <context>

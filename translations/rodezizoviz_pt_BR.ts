@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Danificado</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Guardado em</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Asa</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>O arquivo existente não foi alterado.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Não foi possível criar o documento neste formato.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Formato RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Texto OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>O histórico dos seus resultados em %1 está sendo usado por outro programa. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>Não é possível gravar o histórico dos seus resultados em %1: o arquivo ou a pasta dele é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>O disco que guarda o histórico dos seus resultados (%1) está cheio.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>O histórico dos seus resultados em %1 foi gravado por uma versão mais nova do programa e fica como está.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Este resultado não está mais no histórico.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>Não é possível usar o histórico dos seus resultados em %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>O histórico dos seus resultados não tem onde ficar: não há pasta de dados nem pasta pessoal definida.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>O histórico dos seus resultados em %1 está danificado e não pôde ser posto de lado: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>O histórico dos seus resultados estava danificado. Ele foi guardado como %1, e um histórico novo e vazio foi iniciado.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Este resultado guardado está danificado: as pontuações dele não correspondem às respostas.</translation>
     </message>
 </context>
 <context>

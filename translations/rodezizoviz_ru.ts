@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>KeptResultsModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждён</translation>
+    </message>
+    <message>
+        <source>Kept on</source>
+        <translation>Сохранён</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Крыло</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntries</name>
     <message>
         <source>&amp;Help</source>
@@ -561,6 +580,10 @@
         <source>The file that was there is unchanged.</source>
         <translation>Прежний файл не изменён.</translation>
     </message>
+    <message>
+        <source>The document could not be made in this format.</source>
+        <translation>Не удалось создать документ в этом формате.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFileDialog</name>
@@ -571,6 +594,57 @@
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <translation>Документ RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Текст OpenDocument (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHistory</name>
+    <message>
+        <source>The history of your results at %1 is in use by another program. Try again later.</source>
+        <translation>История ваших результатов в %1 используется другой программой. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be written: the file or its folder is read-only.</source>
+        <translation>Не удаётся записать историю ваших результатов в %1: файл или его папка доступны только для чтения.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the history of your results at %1 is full.</source>
+        <translation>Диск, на котором хранится история ваших результатов (%1), заполнен.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 was written by a newer version of the program and is left as it is.</source>
+        <translation>История ваших результатов в %1 записана более новой версией программы и оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>This result is no longer in the history.</source>
+        <translation>Этого результата больше нет в истории.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 cannot be used: %2</source>
+        <translation>Не удаётся использовать историю ваших результатов в %1: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results has no place here: neither a data folder nor a home folder is set.</source>
+        <translation>Истории ваших результатов негде храниться: не задана ни папка данных, ни домашняя папка.</translation>
+    </message>
+    <message>
+        <source>The history of your results at %1 is damaged and could not be moved aside: %2</source>
+        <translation>История ваших результатов в %1 повреждена, и её не удалось отложить в сторону: %2</translation>
+    </message>
+    <message>
+        <source>The history of your results was damaged. It was kept as %1, and a new, empty history was started.</source>
+        <translation>История ваших результатов была повреждена. Она сохранена как %1, и начата новая, пустая история.</translation>
+    </message>
+    <message>
+        <source>This kept result is damaged: its scores do not match its answers.</source>
+        <translation>Этот сохранённый результат повреждён: его баллы не соответствуют ответам.</translation>
     </message>
 </context>
 <context>
