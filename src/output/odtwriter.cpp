@@ -64,13 +64,17 @@ std::optional<QSet<QString>> rightToLeftStyles(const QTextDocument &document,
     return styles;
 }
 
-// The content with the given paragraph styles written right to left.
-QByteArray markedRightToLeft(const QByteArray &content, const QSet<QString> &styles)
+// The content with the given paragraph styles written right to left, and each run's weight,
+// slant and size stated for the Asian and the complex (Arabic) scripts as for the Western
+// ones, where alone Qt states them: readers apply each to its scripts only.
+QByteArray completedContent(const QByteArray &content, const QSet<QString> &rightToLeftStyles)
 {
-    QByteArray marked;
+    static const QString FoNamespace =
+        QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+    QByteArray completed;
     QXmlStreamReader reader(content);
-    QXmlStreamWriter writer(&marked);
-    bool inMarkedStyle = false;
+    QXmlStreamWriter writer(&completed);
+    bool inRightToLeftStyle = false;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.hasError())
@@ -82,14 +86,26 @@ QByteArray markedRightToLeft(const QByteArray &content, const QSet<QString> &sty
         writer.writeCurrentToken(reader);
         if (!reader.isStartElement() || reader.namespaceUri() != StyleNamespace)
             continue;
-        if (reader.name() == u"style")
-            inMarkedStyle = styles.contains(
-                reader.attributes().value(StyleNamespace, QStringLiteral("name")).toString());
-        else if (reader.name() == u"paragraph-properties" && inMarkedStyle)
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == u"style") {
+            inRightToLeftStyle = rightToLeftStyles.contains(
+                attributes.value(StyleNamespace, QStringLiteral("name")).toString());
+        } else if (reader.name() == u"paragraph-properties" && inRightToLeftStyle) {
             writer.writeAttribute(StyleNamespace, QStringLiteral("writing-mode"),
                                   QStringLiteral("rl-tb"));
+        } else if (reader.name() == u"text-properties") {
+            for (const QString property :
+                 {QStringLiteral("font-weight"), QStringLiteral("font-style"),
+                  QStringLiteral("font-size")}) {
+                if (!attributes.hasAttribute(FoNamespace, property))
+                    continue;
+                const QString value = attributes.value(FoNamespace, property).toString();
+                writer.writeAttribute(StyleNamespace, property + QStringLiteral("-asian"), value);
+                writer.writeAttribute(StyleNamespace, property + QStringLiteral("-complex"), value);
+            }
+        }
     }
-    return marked;
+    return completed;
 }
 
 // The package again, with one file replaced: the same files in the same order, the
@@ -129,14 +145,8 @@ QByteArray writeOdt(const QTextDocument &document)
         if (!writer.write(copy.get()))
             return {};
     }
-    bool anyRightToLeft = false;
-    for (QTextBlock block = copy->begin(); block.isValid() && !anyRightToLeft; block = block.next())
-        anyRightToLeft = readsRightToLeft(block);
-    if (!anyRightToLeft)
-        return odt;
-
-    // Qt's ODF writer (6.4) writes no direction at all: the right-to-left paragraphs'
-    // styles get it in the content it wrote.
+    // Qt's ODF writer (6.4) writes no direction at all, and a run's weight, slant and size
+    // for Western script alone: the content it wrote gets them.
     QBuffer buffer(&odt);
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
@@ -147,8 +157,8 @@ QByteArray writeOdt(const QTextDocument &document)
     const std::optional<QSet<QString>> styles = rightToLeftStyles(*copy, content);
     if (content.isEmpty() || !styles)
         return {};
-    const QByteArray marked = markedRightToLeft(content, *styles);
-    if (marked.isEmpty())
+    const QByteArray completed = completedContent(content, *styles);
+    if (completed.isEmpty())
         return {};
-    return replacedInPackage(package, ContentFile, marked);
+    return replacedInPackage(package, ContentFile, completed);
 }

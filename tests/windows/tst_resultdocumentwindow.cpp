@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -467,15 +468,30 @@ void TestResultDocumentWindow::saveDialog_data()
     QTest::addColumn<QString>("existing");
     QTest::addColumn<int>("overwriteAnswer"); // 0: no prompt expected
     QTest::addColumn<QString>("written");     // empty: nothing written
+    QTest::addColumn<int>("fileType");        // the filter chosen: 0 RTF, 1 PDF, 2 ODT
+    QTest::addColumn<QByteArray>("start");    // of the file written, when not RTF
 
     QTest::newRow("name without extension gets .rtf")
-        << u"result"_s << QString() << 0 << u"result.rtf"_s;
-    QTest::newRow("name with extension") << u"mine.rtf"_s << QString() << 0 << u"mine.rtf"_s;
+        << u"result"_s << QString() << 0 << u"result.rtf"_s << 0 << QByteArray();
+    QTest::newRow("name with extension")
+        << u"mine.rtf"_s << QString() << 0 << u"mine.rtf"_s << 0 << QByteArray();
     QTest::newRow("existing file, overwrite declined")
-        << u"kept"_s << u"kept.rtf"_s << int(QMessageBox::No) << QString();
+        << u"kept"_s << u"kept.rtf"_s << int(QMessageBox::No) << QString() << 0 << QByteArray();
     QTest::newRow("existing file, overwrite confirmed")
-        << u"kept"_s << u"kept.rtf"_s << int(QMessageBox::Yes) << u"kept.rtf"_s;
-    QTest::newRow("cancel") << QString() << QString() << 0 << QString();
+        << u"kept"_s << u"kept.rtf"_s << int(QMessageBox::Yes) << u"kept.rtf"_s << 0
+        << QByteArray();
+    QTest::newRow("cancel") << QString() << QString() << 0 << QString() << 0 << QByteArray();
+    QTest::newRow("PDF chosen: .pdf added")
+        << u"result"_s << QString() << 0 << u"result.pdf"_s << 1 << QByteArray("%PDF-");
+    QTest::newRow("OpenDocument chosen: .odt added")
+        << u"result"_s << QString() << 0 << u"result.odt"_s << 2 << QByteArray("PK\x03\x04");
+    QTest::newRow("PDF typed while RTF is chosen")
+        << u"mine.pdf"_s << QString() << 0 << u"mine.pdf"_s << 0 << QByteArray("%PDF-");
+    QTest::newRow("another extension typed: the chosen type")
+        << u"mine.txt"_s << QString() << 0 << u"mine.txt"_s << 2 << QByteArray("PK\x03\x04");
+    QTest::newRow("existing file of the chosen type, overwrite confirmed")
+        << u"kept"_s << u"kept.odt"_s << int(QMessageBox::Yes) << u"kept.odt"_s << 2
+        << QByteArray("PK\x03\x04");
 }
 
 // Drives Qt's real save dialog: types the name and presses Enter (or Cancel).
@@ -485,6 +501,8 @@ void TestResultDocumentWindow::saveDialog()
     QFETCH(QString, existing);
     QFETCH(int, overwriteAnswer);
     QFETCH(QString, written);
+    QFETCH(int, fileType);
+    QFETCH(QByteArray, start);
 
     const QDir dir(m_dir->path());
     const QByteArray oldContent("an earlier result");
@@ -516,6 +534,13 @@ void TestResultDocumentWindow::saveDialog()
                 return;
             }
             files->setDirectory(dir);
+            // The file type chosen as a user does, in the list of types.
+            auto *types = files->findChild<QComboBox *>(u"fileTypeCombo"_s);
+            if (types) {
+                types->setFocus();
+                for (int step = 0; step < fileType; ++step)
+                    QTest::keyClick(types, Qt::Key_Down);
+            }
             name->setFocus();
             name->setText(typed);
             if (overwriteAnswer) {
@@ -531,7 +556,8 @@ void TestResultDocumentWindow::saveDialog()
         QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     }
     QCOMPARE(title, u"Save Your Rizuvizur Result ...."_s);
-    QCOMPARE(filters, QStringList{u"Rich Text Format (*.rtf)"_s});
+    QCOMPARE(filters, (QStringList{u"Rich Text Format (*.rtf)"_s, u"PDF document (*.pdf)"_s,
+                                   u"OpenDocument text (*.odt)"_s}));
     QCOMPARE(suffix, u"rtf"_s);
     QVERIFY(saveMode);
     QVERIFY(confirmsOverwrite);
@@ -545,7 +571,9 @@ void TestResultDocumentWindow::saveDialog()
         expected.append(written);
     expected.sort();
     QCOMPARE(dir.entryList(QDir::Files, QDir::Name), expected);
-    if (!written.isEmpty())
+    if (!written.isEmpty() && !start.isEmpty())
+        QVERIFY2(readAll(dir.filePath(written)).startsWith(start), qPrintable(written));
+    else if (!written.isEmpty())
         QCOMPARE(readAll(dir.filePath(written)), child<RichTextBox>("RTB")->toRtf());
     else if (!existing.isEmpty())
         QCOMPARE(readAll(dir.filePath(existing)), oldContent);
@@ -633,26 +661,32 @@ void TestResultDocumentWindow::saveDialogPastAnUntakableSettingsLock()
 void TestResultDocumentWindow::saveFailureSaysSo_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("disk full") << u"full"_s;
-    QTest::newRow("read-only file system") << u"read-only"_s;
-    QTest::newRow("folder gone") << u"gone"_s;
+    QTest::addColumn<QString>("extension");
+    for (const QString &extension : {u"rtf"_s, u"pdf"_s, u"odt"_s}) {
+        QTest::addRow("disk full, %s", qPrintable(extension)) << u"full"_s << extension;
+        QTest::addRow("read-only file system, %s", qPrintable(extension))
+            << u"read-only"_s << extension;
+        QTest::addRow("folder gone, %s", qPrintable(extension)) << u"gone"_s << extension;
+    }
 }
 
-// Real failures, also for root: a tiny file system that is full or mounted
-// read-only (mounted where the case may mount), and a folder that no longer exists.
+// Real failures in every format, also for root: a tiny file system that is full or
+// mounted read-only (mounted where the case may mount), and a folder that no longer
+// exists. The old file stays whole and nothing else is left.
 void TestResultDocumentWindow::saveFailureSaysSo()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, extension);
     if (failure != u"gone")
         RDZ_RUN_CASE_IN_NAMESPACE(NamespaceIds::Own);
 
     QString folder = m_dir->filePath(u"small"_s);
     QVERIFY(QDir().mkpath(folder));
     const QByteArray oldContent("the result saved last week");
-    const QString kept = folder + u"/kept.rtf"_s;
+    const QString kept = folder + u"/kept."_s + extension;
     QString target = kept;
     if (failure == u"gone") {
-        target = folder + u"/removed/kept.rtf"_s;
+        target = folder + u"/removed/kept."_s + extension;
     } else {
         QVERIFY2(m_mount.mountTmpfs(folder), qPrintable(m_mount.error()));
     }
