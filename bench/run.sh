@@ -13,7 +13,8 @@
 #   how saving, printing, a mouse move and closing grow with 1-8 MiB of text in the
 #   result document box;
 #   the print job alone with 1 and 8 MiB documents: to its end, and how soon a cancel
-#   ends it while it lays the document out and while it paints.
+#   ends it while it lays the document out and while it paints;
+#   the history of results with 10 000 kept: keeping one more, and opening the list.
 # The program's start-up is also measured in Japanese and Arabic, as a user whose locale
 # is ja_JP.UTF-8 or ar_EG.UTF-8 starts it (the locales made for the run, in the scratch
 # folder), against its start-up in English (goal: at most 1.10); a language not built into
@@ -393,6 +394,10 @@ awk '{ cell = $2 " " $3; if (!(cell in n)) order[++cells] = cell
         processor, med(cell, 6, n[cell]), med(cell, 7, n[cell]), med(cell, 8, n[cell]), med(cell, 9, n[cell]), verdict } }' \
   "$scratch/printjob"
 fi
+
+echo
+echo "5. The history of results with 10 000 kept (goal: keeping one and opening the list each within a frame, 16 ms)"
+"$build/bench/rdz_bench_history" 10000 "$runs" || { echo "the history benchmark failed" >&2; exit 1; }
 
 echo
 echo "Load average of the machine: $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after (processors: $(nproc))"

@@ -11,7 +11,7 @@ set -euo pipefail
 
 build=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools libcups2-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libcups2-dev libqt6sql6-sqlite
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   debhelper
   xdg-utils

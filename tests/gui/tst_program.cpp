@@ -16,6 +16,7 @@
 #include "accessibilitycheck.h"
 #include "boxtext.h"
 #include "findwindow.h"
+#include "loadedlibraries.h"
 #include "modalcloser.h"
 #include "pagekeys.h"
 #include "passes.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -279,6 +281,25 @@ private Q_SLOTS:
         QVERIFY(checkResult(second));
         QVERIFY(findWindow<FrameWindow>() && findWindow<FrameWindow>() != firstFrame.data());
         QCOMPARE(m_ends, 0);
+    }
+
+    // With the history off, as it is until the user switches it on, a whole test to its
+    // result loads no SQL library and makes no history file, nor its folder.
+    void historyOffKeepsNothing()
+    {
+        QVERIFY(!keepsResultHistory());
+        QVERIFY(startTest());
+        for (int position = 0; position < QuestionCount; ++position) {
+            QVERIFY(choose(wizard(), position % 3 == 0 ? MayBe : Yes));
+            QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
+        }
+        QVERIFY(click(wizard(), QStringLiteral("cmdNext")));
+        processDeletes();
+        QVERIFY(findWindow<FrameWindow>());
+        QVERIFY(!libraryLoaded("libQt6Sql.so"));
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(!data.isEmpty());
+        QVERIFY2(!QFileInfo::exists(data + QStringLiteral("/rodezizoviz")), qPrintable(data));
     }
 
     void wholeTestFromTheKeyboardAlone()

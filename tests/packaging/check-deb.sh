@@ -78,9 +78,11 @@ depends=$(field Depends)
 # dpkg-shlibdeps writes versioned dependencies on the packages that own the
 # linked libraries; a guessed list would lack the versions. libcups2, loaded at the
 # first print, is versioned in debian/control the same way.
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 libstdc++6; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libcups2 libstdc++6; do
   sed 's/, /\n/g' <<<"$depends" | awk -v want="$lib (>= " 'index($0, want) == 1 { found = 1 } END { exit !found }' || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done
+# The history's store module loads Qt's SQLite driver, which no library links.
+sed 's/, /\n/g' <<<"$depends" | grep -q '^libqt6sql6-sqlite' || fail "Depends lacks libqt6sql6-sqlite: $depends"
 # The dependencies exist and go together on this system.
 apt-get install --simulate --no-install-recommends "$deb" >"$out/apt.log" 2>&1 || {
   cat "$out/apt.log"
@@ -97,6 +99,9 @@ for path in "./usr/bin/$exe" \
   "./usr/share/doc/$package/copyright"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
+# The store module, in a folder of the program's own under the library folder.
+grep -qE "^\./usr/lib/[^/]+/$exe/resultstore\.so$" <<<"$contents" ||
+  fail "the package lacks the history's store module usr/lib/<architecture>/$exe/resultstore.so"
 
 # Install into an empty root: the files land there, the libraries come from this
 # system, whose own package database stays untouched.
