@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "access/keyboardaccess.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/programlook.h"
 
 #include <QApplication>
