@@ -94,7 +94,7 @@ QByteArray completedContent(const QByteArray &content, const QSet<QString> &righ
             writer.writeAttribute(StyleNamespace, QStringLiteral("writing-mode"),
                                   QStringLiteral("rl-tb"));
         } else if (reader.name() == u"text-properties") {
-            for (const QString property :
+            for (const QString &property :
                  {QStringLiteral("font-weight"), QStringLiteral("font-style"),
                   QStringLiteral("font-size")}) {
                 if (!attributes.hasAttribute(FoNamespace, property))
