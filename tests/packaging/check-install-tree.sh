@@ -21,6 +21,9 @@ need() { [ -f "$prefix/$1" ] || fail "not installed: $1"; }
 
 need "bin/$exe"
 [ -x "$prefix/bin/$exe" ] || fail "bin/$exe is not executable"
+# The history's store module, in a folder of the program's own under the library folder.
+[ -n "$(find "$prefix" -path "$prefix/lib*/$exe/resultstore.so" -type f)" ] ||
+  fail "the history's store module (lib/.../$exe/resultstore.so) is not installed"
 
 desktop="share/applications/$appid.desktop"
 need "$desktop"
