@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>هل تتميز بأسلوب فريد خاص بك؟</translation>
+        <translation>هل تتميز بأصالة خاصة بك؟</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>

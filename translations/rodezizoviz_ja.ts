@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Do you ditch your friends?</source>
-        <translation>友人を見捨てることがありますか？</translation>
+        <translation>友人を見捨てるほうですか？</translation>
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>

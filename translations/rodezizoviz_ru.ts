@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Do you ditch your friends?</source>
-        <translation>Вы подводите друзей?</translation>
+        <translation>Вы бросаете своих друзей?</translation>
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
