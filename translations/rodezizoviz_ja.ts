@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>よくイライラしますか？</translation>
+        <translation>思いどおりにならず、よくイライラしますか？</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>

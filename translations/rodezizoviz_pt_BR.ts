@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
-        <translation>Você tem medo de se separar das pessoas que ama?</translation>
+        <translation>Você teme a separação de quem você ama?</translation>
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
