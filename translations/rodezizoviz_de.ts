@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, ein Persönlichkeitstest nach der Rizuvizur-Typologie.
+Ohne Argumente gestartet, öffnet es sein Begrüßungsfenster.
+Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden wie von jedem Qt-Programm angenommen.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Dieses Programm nimmt keine Argumente an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>

@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, un test de personnalité fondé sur la typologie Rizuvizur.
+Lancé sans argument, il ouvre sa fenêtre d&apos;accueil.
+Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acceptées comme par tout programme Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Ce programme n&apos;accepte aucun argument.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>

@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 — Rizuvizur 類型論に基づく性格テストです。
+引数なしで起動すると、ようこそウィンドウを開きます。
+Qt の標準オプション (-platform、-style、-reverse、-display など) は、ほかの Qt プログラムと同じように使えます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>このプログラムは引数を取りません。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>予期しない引数「%1」です。</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>

@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, um teste de personalidade baseado na tipologia Rizuvizur.
+Iniciado sem argumentos, abre sua janela de boas-vindas.
+As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são aceitas como em qualquer programa Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Este programa não aceita argumentos.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
