@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "access/keyboardaccess.h"
+#include "access/keyboardlayouts.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
-#include "widgets/keyboardaccess.h"
-#include "widgets/keyboardlayouts.h"
 #include "widgets/programlook.h"
 
 #include <QApplication>

@@ -25,7 +25,7 @@
 #include "scoredresult.h"
 #include "textfit.h"
 #include "timelimits.h"
-#include "widgets/keyboardlayouts.h"
+#include "access/keyboardlayouts.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 

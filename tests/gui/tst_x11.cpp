@@ -15,7 +15,7 @@
 #include "programtest.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
-#include "widgets/keyboardlayouts.h"
+#include "access/keyboardlayouts.h"
 #include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"

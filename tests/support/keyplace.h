@@ -4,7 +4,7 @@
 #pragma once
 
 // For tests that link the widgets library.
-#include "widgets/keyboardlayouts.h"
+#include "access/keyboardlayouts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

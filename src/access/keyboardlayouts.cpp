@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
-#include "widgets/keyboardlayouts.h"
+#include "access/keyboardlayouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
