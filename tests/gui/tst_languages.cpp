@@ -14,6 +14,7 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "access/keyboardlayouts.h"
 #include "boxtext.h"
 #include "findwindow.h"
 #include "keyplace.h"
@@ -25,7 +26,6 @@
 #include "scoredresult.h"
 #include "textfit.h"
 #include "timelimits.h"
-#include "access/keyboardlayouts.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 

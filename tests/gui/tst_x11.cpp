@@ -5,6 +5,7 @@
 // another program, very large), key and mouse input that goes through the X server
 // (xdotool's XTest), the real save dialog under a window manager, and the memory the
 // program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
+#include "access/keyboardlayouts.h"
 #include "accessibilitycheck.h"
 #include "app/program.h"
 #include "app/translations.h"
@@ -15,7 +16,6 @@
 #include "programtest.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
-#include "access/keyboardlayouts.h"
 #include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
