@@ -3,14 +3,14 @@
 
 #include "windows/questionwizard.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
 #include "engine/twips.h"
-#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/mirroring.h"

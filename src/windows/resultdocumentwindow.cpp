@@ -3,15 +3,15 @@
 
 #include "windows/resultdocumentwindow.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "engine/appidentity.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "output/printjob.h"
 #include "output/resultfile.h"
-#include "widgets/accessibility.h"
 #include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"

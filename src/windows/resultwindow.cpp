@@ -3,14 +3,14 @@
 
 #include "windows/resultwindow.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
-#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
 #include "widgets/mirroring.h"
 #include "widgets/richtextbox.h"
