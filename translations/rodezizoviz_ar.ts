@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1، اختبار للشخصية قائم على تصنيف ريزوفيزور.
+إذا شُغِّل دون وسائط فتح نافذة الترحيب.
+تُقبل خيارات Qt القياسية (-platform و-style و-reverse و-display و...) كما في أي برنامج Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>اعرض هذه المساعدة واخرج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>اعرض الإصدار واخرج.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>لا يقبل هذا البرنامج أي وسائط.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>وسيط غير متوقع «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
@@ -182,6 +213,25 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>اختصار</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك أقراص</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>مجهول</translation>
+    </message>
+</context>
+<context>
     <name>QuestionBank</name>
     <message>
         <source>Are you a perfectionist?</source>
@@ -229,7 +279,7 @@
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
-        <translation>هل تربطك علاقة عاطفية وثيقة بمن حولك؟</translation>
+        <translation>هل أنت شديد الارتباط وجدانيًا بمن حولك؟</translation>
     </message>
     <message>
         <source>Do you accept failures easily?</source>
@@ -269,7 +319,7 @@
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>هل تتميز بأسلوب فريد خاص بك؟</translation>
+        <translation>هل تتميز بأصالة خاصة بك؟</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>
@@ -381,7 +431,7 @@
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
-        <translation>هل أنت عصبي جدًا بطبعك؟</translation>
+        <translation>هل أنت كثير التوتر بطبعك؟</translation>
     </message>
     <message>
         <source>Do you bond well with people?</source>
@@ -807,6 +857,51 @@
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>«شخصية الجناح» هي نمط الشخصية الواقع على أحد جانبي الشخصية المحدَّدة، وهي تؤثر تأثيرًا كبيرًا في شخصية الإنسان.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>الكمالي</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>المُعين</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>المُنجِز</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>الرومانسي</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>المُلاحِظ</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>الوفيّ</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>الأبيقوري</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>الحامي</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>الوسيط</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, een persoonlijkheidstest volgens de Rizuvizur-typologie.
+Zonder argumenten gestart, opent het zijn welkomstvenster.
+De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aanvaard zoals door elk Qt-programma.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Dit programma aanvaardt geen argumenten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Onverwacht argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
@@ -182,10 +213,29 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Snelkoppeling</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
     <name>QuestionBank</name>
     <message>
         <source>Are you a perfectionist?</source>
-        <translation>Ben je een perfectionist?</translation>
+        <translation>Ben je perfectionistisch?</translation>
     </message>
     <message>
         <source>Do you hate socializing?</source>
@@ -357,7 +407,7 @@
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Ben je een meester in je vak?</translation>
+        <translation>Ben je een expert in je vak?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -373,7 +423,7 @@
     </message>
     <message>
         <source>Do you like to be popular and portray a very loud image?</source>
-        <translation>Ben je graag populair en kom je heel opvallend over?</translation>
+        <translation>Vind je het fijn om populair te zijn en heel opvallend over te komen?</translation>
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
@@ -655,7 +705,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>In balans</translation>
+        <translation>in balans</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -807,6 +857,51 @@
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>De VLEUGELPERSOONLIJKHEID is het persoonlijkheidstype aan een van beide kanten van de vastgestelde persoonlijkheid, dat de persoonlijkheid van de persoon sterk beïnvloedt.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>de Perfectionist</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>de Helper</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>de Presteerder</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>de Romanticus</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>de Waarnemer</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>de Loyalist</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>de Levensgenieter</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>de Beschermer</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>de Bemiddelaar</translation>
     </message>
 </context>
 <context>

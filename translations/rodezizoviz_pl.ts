@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Kliknij po szczegóły.</translation>
+        <translation>Kliknij, aby poznać szczegóły.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -37,6 +37,37 @@
     <message>
         <source>May Be</source>
         <translation>Być może</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, test osobowości oparty na typologii Rizuvizur.
+Uruchomiony bez argumentów otwiera okno powitalne.
+Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowane jak w każdym programie Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Ten program nie przyjmuje argumentów.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
 </context>
 <context>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij po szczegóły.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij, aby poznać szczegóły.</translation>
     </message>
 </context>
 <context>
@@ -179,6 +210,25 @@
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
         <translation>Nie ma folderu należącego tylko do ciebie, w którym program mógłby zapisać, że działa, więc nie może zapewnić, że uruchomiona jest tylko jedna jego kopia. Ustaw XDG_RUNTIME_DIR lub HOME na własny folder i uruchom program ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
@@ -237,7 +287,7 @@
     </message>
     <message>
         <source>Are you a workaholic?</source>
-        <translation>Czy masz skłonność do pracoholizmu?</translation>
+        <translation>Czy jesteś osobą uzależnioną od pracy?</translation>
     </message>
     <message>
         <source>Do you believe that your achievements represent you personality?</source>
@@ -269,7 +319,7 @@
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>Czy masz własny, niepowtarzalny styl?</translation>
+        <translation>Czy cechuje cię oryginalność?</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>
@@ -277,7 +327,7 @@
     </message>
     <message>
         <source>Would you share even the most personal information and feelings with your romantic partner?</source>
-        <translation>Czy jesteś w stanie zwierzyć się partnerowi lub partnerce nawet z najbardziej osobistych spraw i uczuć?</translation>
+        <translation>Czy jesteś w stanie zwierzyć się ukochanej osobie nawet z najbardziej osobistych spraw i uczuć?</translation>
     </message>
     <message>
         <source>Do you like mingling with people?</source>
@@ -357,7 +407,7 @@
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Czy doskonale znasz się na swoim fachu?</translation>
+        <translation>Czy znasz swój fach po mistrzowsku?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -655,7 +705,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Zrównoważone</translation>
+        <translation>zrównoważone</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -807,6 +857,51 @@
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>OSOBOWOŚĆ SKRZYDŁA to sąsiadujący z wyznaczonym typem (z jednej lub z drugiej strony) typ osobowości, który silnie wpływa na osobowość człowieka.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>Perfekcjonista</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>Pomocnik</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>Zdobywca</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>Romantyk</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>Obserwator</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>Lojalista</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>Epikurejczyk</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>Obrońca</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>Rozjemca</translation>
     </message>
 </context>
 <context>

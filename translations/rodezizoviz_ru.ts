@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 — тест личности по типологии Ризувизур.
+Запущенная без аргументов, программа открывает окно приветствия.
+Стандартные параметры Qt (-platform, -style, -reverse, -display, ...) принимаются, как в любой программе Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Эта программа не принимает аргументов.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
@@ -51,7 +82,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>По&amp;мочь</translation>
+        <translation>Подд&amp;ержать</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -109,7 +140,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Помочь</translation>
+        <translation>&amp;Поддержать</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -182,10 +213,29 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Ярлык</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>QuestionBank</name>
     <message>
         <source>Are you a perfectionist?</source>
-        <translation>Вы перфекционист?</translation>
+        <translation>Вам свойствен перфекционизм?</translation>
     </message>
     <message>
         <source>Do you hate socializing?</source>
@@ -225,7 +275,7 @@
     </message>
     <message>
         <source>Do you ditch your friends?</source>
-        <translation>Вы подводите друзей?</translation>
+        <translation>Вы бросаете своих друзей?</translation>
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
@@ -333,7 +383,7 @@
     </message>
     <message>
         <source>Are you pessimistic?</source>
-        <translation>Вы пессимист?</translation>
+        <translation>Вы смотрите на жизнь пессимистично?</translation>
     </message>
     <message>
         <source>Do you like entertaining people?</source>
@@ -345,7 +395,7 @@
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>Вы часто расстраиваетесь?</translation>
+        <translation>Вы часто испытываете досаду?</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -373,7 +423,7 @@
     </message>
     <message>
         <source>Do you like to be popular and portray a very loud image?</source>
-        <translation>Вы любите быть в центре внимания и производить яркое впечатление?</translation>
+        <translation>Вам нравится пользоваться популярностью и привлекать к себе всеобщее внимание?</translation>
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
@@ -655,7 +705,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Сбалансированное</translation>
+        <translation>сбалансированное</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -807,6 +857,51 @@
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>КРЫЛО ЛИЧНОСТИ — это тип личности, расположенный по одну или другую сторону от выявленного типа и сильно влияющий на личность человека.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>Перфекционист</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>Помощник</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>Победитель</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>Романтик</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>Наблюдатель</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>Соратник</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>Эпикуреец</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>Защитник</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>Миротворец</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家创业良机：开创您自己的网上生意，在线赚钱。为您的网站获取本软件的完整品牌定制版。</translation>
+        <translation>居家创业良机：开创您自己的网上生意，在线赚钱。您还可以为自己的网站获取本软件的完整品牌定制版。</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -37,6 +37,37 @@
     <message>
         <source>May Be</source>
         <translation>不确定</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1，一款基于 Rizuvizur 类型学的性格测试。
+不带参数启动时，打开欢迎窗口。
+Qt 的标准选项（-platform、-style、-reverse、-display 等）与任何 Qt 程序一样可用。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>此程序不接受参数。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>意外的参数“%1”。</translation>
     </message>
 </context>
 <context>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机：开创自己的网上生意，在线赚钱。为您的网站获取本软件的品牌定制版。点击此处了解详情。</translation>
+        <translation>居家创业良机：开创自己的网上生意，在线赚钱。为您的网站获取本软件的品牌定制版。欢迎点击此处了解详情。</translation>
     </message>
 </context>
 <context>
@@ -179,6 +210,25 @@
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
         <translation>没有只属于您的文件夹可供程序记录其正在运行，因此无法确保只运行一个副本。请将 XDG_RUNTIME_DIR 或 HOME 设为您自己的文件夹，然后重新启动程序。</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -345,7 +395,7 @@
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>您经常感到沮丧吗？</translation>
+        <translation>您经常有挫败感吗？</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -782,7 +832,7 @@
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>您属于敏感、内向的那一类人。您认为自己与众不同。您希望获得情感上的平衡，从而重新与本源相连。您重视个性、创造力，也重视美。消极的一面是，您可能容易羡慕和嫉妒他人，容易陷入忧郁和被抛弃的感觉。您天生情绪多变、富有戏剧性。您对艺术有浓厚的兴趣。</translation>
+        <translation>您属于敏感、内向的那一类人。您认为自己与众不同。您希望获得情感上的平衡，从而重新与本源相连。您重视个性、创造力，也重视美。消极的一面是，您可能容易羡慕和嫉妒他人，容易陷入忧郁和被抛弃的感觉。您天生情绪多变、富有戏剧性。您对艺术怀有非常浓厚的兴趣。</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
@@ -807,6 +857,51 @@
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>“侧翼”是指位于所得人格类型两侧之一的人格类型，它会极大地影响一个人的性格。</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>完美主义者</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>助人者</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>实干者</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>浪漫主义者</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>观察者</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>忠诚者</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>享乐主义者</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>保护者</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>调停者</translation>
     </message>
 </context>
 <context>
