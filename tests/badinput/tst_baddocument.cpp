@@ -8,6 +8,7 @@
 
 #include "engine/programstate.h"
 #include "programtest.h"
+#include "textpoint.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
@@ -55,20 +56,6 @@ private:
                                             u"data"_s,     u"smb"_s,   u"ftp"_s,  u"mailto"_s,
                                             u"vbscript"_s, u"c"_s};
 };
-
-// The viewport point in the middle of the character at the position, scrolled into view.
-QPoint pointOfCharacter(RichTextBox *box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    const QRect before = box->cursorRect(cursor);
-    cursor.setPosition(position + 1);
-    const QRect after = box->cursorRect(cursor);
-    const int right = after.top() == before.top() ? after.left() : before.left() + 4;
-    return {(before.left() + right) / 2, before.center().y()};
-}
 
 } // namespace
 
