@@ -10,6 +10,7 @@
 #include "printspool.h"
 #include "realprogram.h"
 #include "scopedenvironment.h"
+#include "timelimits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int SpeechTimeoutMs = 20000;
+const int SpeechTimeoutMs = TimeLimits::scaledMs(20000);
 
 bool xdotool(const QStringList &arguments)
 {

@@ -153,7 +153,8 @@ private:
             return u"(xdotool failed)"_s;
         QElapsedTimer clock;
         clock.start();
-        while (!m_box->toPlainText().contains(u'~') && clock.elapsed() < 20000)
+        while (!m_box->toPlainText().contains(u'~') &&
+               clock.elapsed() < TimeLimits::scaledMs(20000))
             QTest::qWait(20);
         QString text = m_box->toPlainText();
         const qsizetype marker = text.indexOf(u'~');
@@ -276,13 +277,13 @@ private Q_SLOTS:
             LongestBusyStretch busy;
             QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
                              u"click"_s, u"2"_s}));
-            QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), TimeLimits::scaledMs(20000));
             QCOMPARE(notice.text(), u"The pasted text was too long and has been shortened."_s);
             longestGap = busy.stop();
         }
         QCOMPARE(m_box->toPlainText().size(), before + RichTextBox::MaxPasteLength);
         qInfo("longest busy stretch: %lld ms", longestGap);
-        QVERIFY2(longestGap < 1000,
+        QVERIFY2(longestGap < TimeLimits::scaledMs(1000),
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
     }
 
@@ -318,7 +319,7 @@ private Q_SLOTS:
                  QStringList(2, u"The pasted text was too long and has been shortened."_s));
         QVERIFY(m_box->toPlainText().startsWith(composed));
         qInfo("longest busy stretch: %lld ms", longestGap);
-        QVERIFY2(longestGap < 1000,
+        QVERIFY2(longestGap < TimeLimits::scaledMs(1000),
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
     }
 

@@ -11,6 +11,7 @@
 #include "programtest.h"
 #include "reporttext.h"
 #include "scoredresult.h"
+#include "timelimits.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -542,7 +543,7 @@ void TestRichTextBox::pasteIsBounded()
     shown.pasteByKey();
     shown.box.viewport()->repaint();
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed < 2000, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    QVERIFY2(elapsed < TimeLimits::scaledMs(2000), qPrintable(u"%1 ms"_s.arg(elapsed)));
     QCOMPARE(shown.box.toPlainText(), text.left(kept));
     // The message comes once the paste is complete.
     QCoreApplication::sendPostedEvents();
