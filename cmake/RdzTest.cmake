@@ -29,6 +29,18 @@ function(rdz_add_x11_run name target)
     RESOURCE_LOCK x11_display)
 endfunction()
 
+# rdz_add_x11_dbus_run(<test name> <executable target>)
+# The same on the private X display, inside a D-Bus session of the test's own: for tests
+# that start the session's accessibility bus (Qt's accessibility bridge comes on with it).
+function(rdz_add_x11_dbus_run name target)
+  add_test(NAME ${name}
+    COMMAND ${RDZ_X11_DISPLAY_SCRIPT} run ${RDZ_X11_DISPLAY_DIR}
+            dbus-run-session -- $<TARGET_FILE:${target}>)
+  rdz_test_environment(${name} xcb)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED x11_display LABELS x11
+    RESOURCE_LOCK x11_display)
+endfunction()
+
 function(rdz_test_environment name platform)
   set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
   file(MAKE_DIRECTORY "${home}/runtime")

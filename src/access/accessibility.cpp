@@ -128,6 +128,23 @@ QAccessibleInterface *programInterfaces(const QString &className, QObject *objec
     return nullptr;
 }
 
+// The notification a window says its announcements through: no size, no focus, shown only
+// for the moment it is read. Made the first time the window announces something.
+QWidget *announcer(QWidget *window)
+{
+    const QString name = QStringLiteral("accAnnouncement");
+    if (auto *made = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+        return made;
+    auto *notice = new QWidget(window);
+    Accessibility::readAsNotification(notice);
+    notice->setObjectName(name);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->hide();
+    return notice;
+}
+
 } // namespace
 
 namespace Accessibility {
@@ -151,27 +168,34 @@ void readAsNotification(QWidget *box)
 {
     install();
     notifications().mark(box);
-    // With a screen reader on, Qt may have made the box's interface already, while the
-    // box was being built: it gives way to the notification's.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
-    if (made && made->role() != QAccessible::Notification)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // Qt keeps the first interface made for a widget, for as long as the widget lives, and
+    // assistive technology holds on to it: a box whose interface was made before it was
+    // marked keeps it, and is read as what it was made as.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
+        if (made && made->role() != QAccessible::Notification)
+            qWarning("Accessibility::readAsNotification: %s had its accessible interface "
+                     "already; mark it right after it is built",
+                     qPrintable(box->objectName()));
+    }
 }
 
-void readFocusAgain(QWidget *focused)
+void announce(QWidget *window, const QString &text)
 {
-    if (!focused || !QAccessible::isActive())
+    if (!window || text.isEmpty() || !QAccessible::isActive())
         return;
-    // Orca 43 reads a control again only when the focus comes to another object: it
-    // drops a second focus event for the object it is on, and the description and name
-    // changes Qt 6.4 sends it carry no text. The widget gets a new accessible object, so
-    // assistive technology sees the focus come to it afresh and reads what it says now.
-    if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(focused))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-    QAccessibleEvent focus(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    // Orca 43 does not read a control again while the focus stays on it: it drops a second
+    // focus event for the object it is on, and a focus that passes through another object
+    // and comes back at once is dropped as superseded. Nor does it read what a change of
+    // the control's description says: Qt 6.4.2 sends the change naming the object instead
+    // of its new text (measured with an AT-SPI listener: the event's any_data was the Next
+    // button, not its description). A notification that shows is read, wherever the focus
+    // is; the window's own one shows for that moment only, with the text as its name. No
+    // accessible object is made again for it, nor for the control that keeps the focus.
+    QWidget *notice = announcer(window->window());
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->hide();
 }
 
 void leaveOut(QWidget *decoration)

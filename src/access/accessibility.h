@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QString;
 class QWidget;
 
 // What assistive technology (a screen reader through AT-SPI) reads from the program's
@@ -26,12 +27,14 @@ void leaveOutCoveredChildren(QWidget *container);
 void leaveOut(QWidget *decoration);
 
 // Has a screen reader read the box, its name and its texts, each time it shows, wherever
-// the focus is: a box that appears by itself, not at the user's step. Call it before the
-// box is shown.
+// the focus is: a box that appears by itself, not at the user's step. Call it right after
+// the box is built, before anything asks for its accessible interface (which Qt keeps).
 void readAsNotification(QWidget *box);
 
-// Has a screen reader read the focused widget again, with what it says now, as if the
-// focus had just come to it. Does nothing while no assistive technology listens.
-void readFocusAgain(QWidget *focused);
+// Has a screen reader say the text at once, wherever the focus is in the window: for what
+// changed under a focus that stays where it is (the next question under the Next button).
+// Every control keeps its accessible object. Does nothing while no assistive technology
+// listens.
+void announce(QWidget *window, const QString &text);
 
 } // namespace Accessibility

@@ -21,9 +21,12 @@ struct WebLink
 
 // The web addresses in one paragraph of text, in the order of the text. Only http://,
 // https:// and www. addresses count (www. opens over http), and not straight after a
-// letter or digit of a script written with spaces. An address ends where a reader sees it
-// end: at white space or a Unicode separator, at quotation marks and brackets other than
-// ASCII ones, and at ideographic and full-width punctuation; sentence punctuation and
-// closing ASCII brackets without a partner at its end are left out, and an address longer
-// than MaxLinkLength is dropped whole. Takes time in proportion to the paragraph.
+// letter or digit of a script written with spaces. An address ends where a reader of any
+// script sees it end: at white space or a Unicode separator, at control characters and
+// invisible format characters (direction marks, the zero-width space), at quotation marks
+// and brackets other than ASCII ones, at ideographic and full-width punctuation, and where
+// a host name of Latin letters runs into Chinese, Japanese, Korean, Arabic or Devanagari
+// letters. Punctuation of any script and closing ASCII brackets without a partner at its
+// end are left out, and an address longer than MaxLinkLength is dropped whole. Takes time
+// in proportion to the paragraph.
 QList<WebLink> findWebLinks(QStringView paragraph);

@@ -268,7 +268,7 @@ void QuestionWizard::buildAnswerKeys()
 void QuestionWizard::chooseByKey(OptionButton *option)
 {
     option->click();
-    rereadFocus();
+    announceQuestion();
 }
 
 void QuestionWizard::keepOneTabStop()
@@ -279,13 +279,13 @@ void QuestionWizard::keepOneTabStop()
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void QuestionWizard::rereadFocus()
+void QuestionWizard::announceQuestion()
 {
-    // The focus stays where it is from one question to the next; a screen reader reads
-    // the focused control again, with the question and the answer now on screen.
+    // The focus stays where it is from one question to the next; a screen reader says the
+    // counter, the question and the answer now on screen.
     QWidget *focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused))
-        Accessibility::readFocusAgain(focused);
+        Accessibility::announce(this, m_next->accessibleDescription());
 }
 
 void QuestionWizard::next()
@@ -303,7 +303,7 @@ void QuestionWizard::next()
         showQuestion(position + 1);
     }
     // After the last answer the screen stays as it is, and is read again.
-    rereadFocus();
+    announceQuestion();
 }
 
 void QuestionWizard::back()
@@ -315,7 +315,7 @@ void QuestionWizard::back()
     m_currentPosition = position - 1;
     showQuestion(position - 1);
     selectAnswer(m_options, m_test.answerAt(position - 1));
-    rereadFocus();
+    announceQuestion();
 }
 
 void QuestionWizard::closeEvent(QCloseEvent *event)

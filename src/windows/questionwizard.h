@@ -55,7 +55,7 @@ private:
     void showCounter(int number);
     void describeQuestion();
     void chooseByKey(OptionButton *option);
-    void rereadFocus();
+    void announceQuestion();
     void keepOneTabStop();
 
     TestState &m_test;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
+#include "timelimits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,8 +146,9 @@ void CommandLineTest::answersWithoutDisplay()
     const QString settings = home.filePath(u"rodezizoviz/rodezizoviz.ini"_s);
     if (status < 0) {
         // Its welcome window stores the reminder date as it loads.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFileInfo::exists(settings) || program.state() == QProcess::NotRunning, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(settings) ||
+                                     program.state() == QProcess::NotRunning,
+                                 TimeLimits::scaledMs(30000));
         const bool running = program.state() == QProcess::Running;
         program.kill();
         program.waitForFinished();

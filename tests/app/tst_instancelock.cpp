@@ -5,8 +5,10 @@
 
 #include "filecontents.h"
 #include "nonregularfiles.h"
+#include "passes.h"
 #include "privileged.h"
 #include "scopedenvironment.h"
+#include "timelimits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,63 +151,53 @@ private Q_SLOTS:
         }
     }
 
-    void whatLiesWhereTheLockGoes_data()
+    void whatLiesWhereTheLockGoesIsCleared_data()
     {
         QTest::addColumn<Setup>("setup");
-        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<bool>("needsRoot");
         const QString app = u"rodezizoviz"_s;
         const QString host = QSysInfo::machineHostName();
         const auto content = [](const QByteArray &bytes) {
             return Setup([bytes](Scene &scene) { return writeLock(scene.path, bytes); });
         };
-        QTest::newRow("nothing") << Setup([](Scene &) { return true; }) << Outcome::Acquired
-                                 << false;
-        QTest::newRow("empty file") << content("") << Outcome::Acquired << false;
-        QTest::newRow("garbage") << content("\x01\xff no lock here\n\n\n") << Outcome::Acquired
-                                 << false;
+        QTest::newRow("nothing") << Setup([](Scene &) { return true; }) << false;
+        QTest::newRow("empty file") << content("") << false;
+        QTest::newRow("garbage") << content("\x01\xff no lock here\n\n\n") << false;
         QTest::newRow("a folder with a file in it") << Setup([](Scene &scene) {
             return QDir().mkpath(scene.path) && writeFileContents(scene.path + u"/inside"_s, "x");
-        }) << Outcome::Acquired << false;
+        }) << false;
         QTest::newRow("a dangling link") << Setup([](Scene &scene) {
             return QFile::link(scene.scratch + u"/gone"_s, scene.path);
-        }) << Outcome::Acquired << false;
+        }) << false;
         QTest::newRow("a link to a file elsewhere") << Setup([](Scene &scene) {
             scene.keep = scene.scratch + u"/keep"_s;
             return writeFileContents(scene.keep, "keep me") && QFile::link(scene.keep, scene.path);
-        }) << Outcome::Acquired << false;
+        }) << false;
         QTest::newRow("a named pipe") << Setup([](Scene &scene) {
             scene.fifo = std::make_unique<WatchedFifo>(scene.path);
             return scene.fifo->made();
-        }) << Outcome::Acquired << false;
+        }) << false;
         QTest::newRow("a socket") << Setup([](Scene &scene) { return makeSocket(scene.path); })
-                                  << Outcome::Acquired << false;
+                                  << false;
         QTest::newRow("a note from a copy on another machine")
             << content(lockInfo(QCoreApplication::applicationPid(), app, u"elsewhere.example"_s))
-            << Outcome::Acquired << false;
+            << false;
         // Only the hold counts: a note naming a living process, even one of this
         // program's name, is no running copy.
         QTest::newRow("a note naming a living process that holds nothing")
-            << content(lockInfo(QCoreApplication::applicationPid(), app, host)) << Outcome::Acquired
-            << false;
+            << content(lockInfo(QCoreApplication::applicationPid(), app, host)) << false;
         QTest::newRow("a file of another user, unreadable") << Setup([](Scene &scene) {
             return writeLock(scene.path, "12345\n") &&
                    chown(QFile::encodeName(scene.path).constData(), 65534, 65534) == 0 &&
                    QFile::setPermissions(scene.path, QFile::ReadOwner | QFile::WriteOwner);
-        }) << Outcome::Acquired << true;
-        QTest::newRow("a running copy")
-            << Setup([](Scene &scene) { return startHolder(scene, false); })
-            << Outcome::HeldElsewhere << false;
-        QTest::newRow("a running copy whose program file was replaced")
-            << Setup([](Scene &scene) { return startHolder(scene, true); })
-            << Outcome::HeldElsewhere << false;
+        }) << true;
     }
-    // Only a running copy of the program refuses a start; whatever else holds the
-    // place of the lock is cleared at once, without waiting on it, and the lock taken.
-    void whatLiesWhereTheLockGoes()
+    // Whatever lies where the lock goes and is no running copy of the program is cleared at
+    // once, without waiting on it, and the lock taken: a file of its own, held until it is
+    // given back, when the next taker gets it.
+    void whatLiesWhereTheLockGoesIsCleared()
     {
         QFETCH(Setup, setup);
-        QFETCH(Outcome, outcome);
         QFETCH(bool, needsRoot);
         if (needsRoot && geteuid() != 0)
             QSKIP("handing a file to another user needs root");
@@ -213,38 +205,48 @@ private Q_SLOTS:
         Scene scene{InstanceLock::fileName(), m_scratch.path(), {}, {}, {}};
         QCOMPARE(QFileInfo(scene.path).absolutePath(), m_runtime.path());
         QVERIFY(setup(scene));
-        // Read only when it is a file: a pipe would hold the test.
-        const QByteArray before =
-            QFileInfo(scene.path).isFile() ? fileContents(scene.path) : QByteArray();
 
-        QElapsedTimer clock;
-        clock.start();
         InstanceLock lock;
-        QCOMPARE(lock.acquire(), outcome);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        QVERIFY(acquiresAtOnce(lock, Outcome::Acquired));
         if (scene.fifo)
             QVERIFY(!scene.fifo->hadToLetGo());
         if (!scene.keep.isEmpty())
             QCOMPARE(fileContents(scene.keep), QByteArray("keep me"));
-        if (outcome == Outcome::Acquired) {
-            QVERIFY(QFileInfo(scene.path).isFile() && !QFileInfo(scene.path).isSymLink());
-            // The lock is held now: a second taker, even in this process, is refused,
-            // and once it is given back the next one takes it.
-            InstanceLock second;
-            QCOMPARE(second.acquire(), Outcome::HeldElsewhere);
-            lock.release();
-            QVERIFY(!QFileInfo::exists(scene.path));
-            QCOMPARE(second.acquire(), Outcome::Acquired);
-        } else {
-            QCOMPARE(fileContents(scene.path), before);
-        }
-        if (scene.holder) {
-            // The holder ends however it ends, and its lock goes with it.
-            scene.holder->kill();
-            QVERIFY(scene.holder->waitForFinished());
-            InstanceLock after;
-            QCOMPARE(after.acquire(), Outcome::Acquired);
-        }
+        QVERIFY(QFileInfo(scene.path).isFile() && !QFileInfo(scene.path).isSymLink());
+        // The lock is held now: a second taker, even in this process, is refused, and once
+        // it is given back the next one takes it.
+        InstanceLock second;
+        QCOMPARE(second.acquire(), Outcome::HeldElsewhere);
+        lock.release();
+        QVERIFY(!QFileInfo::exists(scene.path));
+        QCOMPARE(second.acquire(), Outcome::Acquired);
+    }
+
+    void aRunningCopyKeepsItsLock_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a running copy") << false;
+        QTest::newRow("a running copy whose program file was replaced") << true;
+    }
+    // A running copy of the program refuses a start at once, also after a package upgrade
+    // replaced its program file, and its lock stays as it is; once the copy ends, however it
+    // ends, the lock goes with it.
+    void aRunningCopyKeepsItsLock()
+    {
+        QFETCH(bool, replaced);
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        Scene scene{InstanceLock::fileName(), m_scratch.path(), {}, {}, {}};
+        QCOMPARE(QFileInfo(scene.path).absolutePath(), m_runtime.path());
+        QVERIFY(startHolder(scene, replaced));
+        const QByteArray before = fileContents(scene.path);
+
+        InstanceLock lock;
+        QVERIFY(acquiresAtOnce(lock, Outcome::HeldElsewhere));
+        QCOMPARE(fileContents(scene.path), before);
+        scene.holder->kill();
+        QVERIFY(scene.holder->waitForFinished());
+        InstanceLock after;
+        QCOMPARE(after.acquire(), Outcome::Acquired);
     }
 
     void onePlaceWhateverTheEnvironment_data()
@@ -296,14 +298,13 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(place).permissions() & 0x0077, QFileDevice::Permissions());
         QCOMPARE(QFileInfo(QFileInfo(place).absolutePath()).permissions() & 0x0077,
                  QFileDevice::Permissions());
+        // In the runtime folder the copy takes a lock of its own; elsewhere it finds the
+        // bare copy's.
+        const QString expected =
+            inRuntime ? QDir(runtime.path()).filePath(QFileInfo(barePlace).fileName()) : barePlace;
+        QCOMPARE(place, expected);
         InstanceLock copy;
-        if (inRuntime) {
-            QCOMPARE(QFileInfo(place).absolutePath(), runtime.path());
-            QCOMPARE(copy.acquire(), Outcome::Acquired);
-        } else {
-            QCOMPARE(place, barePlace);
-            QCOMPARE(copy.acquire(), Outcome::HeldElsewhere);
-        }
+        QCOMPARE(copy.acquire(), inRuntime ? Outcome::Acquired : Outcome::HeldElsewhere);
         QCOMPARE(entriesOf(current.path()), QStringList());
     }
 
@@ -338,11 +339,23 @@ private Q_SLOTS:
         InstanceLock lock;
         QCOMPARE(lock.acquire(), outcome);
         QCOMPARE(entriesOf(taken), QStringList());
-        if (home)
-            QCOMPARE(InstanceLock::folder(), homeFolder.filePath(u".cache/rodezizoviz"_s));
+        QCOMPARE(InstanceLock::folder(),
+                 home ? homeFolder.filePath(u".cache/rodezizoviz"_s) : QString());
     }
 
 private:
+    // Takes the lock, which answers within a moment.
+    [[nodiscard]] static bool acquiresAtOnce(InstanceLock &lock, Outcome expected)
+    {
+        return passes([&] {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(lock.acquire(), expected);
+            QVERIFY2(clock.elapsed() < TimeLimits::scaledMs(2000),
+                     qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        });
+    }
+
     QTemporaryDir m_runtime;
     QTemporaryDir m_scratch;
 };

@@ -7,6 +7,7 @@
 #include "programtest.h"
 #include "realprogram.h"
 #include "replayableseeds.h"
+#include "timelimits.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 #include "windows/welcomewindow.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const int StartTimeout = 30000;
+const int StartTimeout = TimeLimits::scaledMs(30000);
 
 struct Run
 {

@@ -3,11 +3,14 @@
 
 #include "badinput.h"
 
+#include "passes.h"
 #include "scoredresult.h"
+#include "timelimits.h"
 #include "windowcheck.h"
 
 #include "engine/programstate.h"
 #include "programtest.h"
+#include "textpoint.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "widgets/resultfiledialog.h"
@@ -55,20 +58,6 @@ private:
                                             u"data"_s,     u"smb"_s,   u"ftp"_s,  u"mailto"_s,
                                             u"vbscript"_s, u"c"_s};
 };
-
-// The viewport point in the middle of the character at the position, scrolled into view.
-QPoint pointOfCharacter(RichTextBox *box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    const QRect before = box->cursorRect(cursor);
-    cursor.setPosition(position + 1);
-    const QRect after = box->cursorRect(cursor);
-    const int right = after.top() == before.top() ? after.left() : before.left() + 4;
-    return {(before.left() + right) / 2, before.center().y()};
-}
 
 } // namespace
 
@@ -151,104 +140,125 @@ private Q_SLOTS:
         QVERIFY2(fileContents(path).contains(escaped.toLatin1()), qPrintable(escaped));
     }
 
-    void bigPaste_data()
+    void bigPasteOfWords_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("1 MB in short lines") << u"lines"_s;
-        QTest::newRow("1 MB on one line") << u"one line"_s;
-        QTest::newRow("a link of 5000 characters") << u"long link"_s;
+        QTest::addColumn<bool>("inLines"); // else all on one line
+        QTest::newRow("1 MB in short lines") << true;
+        QTest::newRow("1 MB on one line") << false;
     }
 
-    // Pasted text of any size lands in the box up to the paste limit, the user being told
-    // when the rest was left out, and empties the clipboard. However big the text grows,
-    // the box keeps working (clicks, links, moves) and saves it whole.
-    void bigPaste()
+    // A megabyte of words with web addresses and local ones among them, pasted: see pastes()
+    // and movesAndSaveKeepUp(); an address inside the mass opens when clicked.
+    void bigPasteOfWords()
     {
-        QFETCH(QString, kind);
-
-        const QString link = u"http://www.pasted.example/start"_s;
-        QString text = link + u' ';
-        QString clickedAddress; // a web address inside the mass, opened when clicked
-        QString plainPart;      // text inside the mass that opens nothing
-        if (kind == u"long link") {
-            text += u"http://long.example/"_s + QString(5000 - 20, u'x');
-            plainPart = u"long.example"_s;
-        } else {
-            const QString words = u"word www.inside.example file:///etc/passwd "_s;
-            while (text.size() < 1024 * 1024) {
-                text += words;
-                if (kind == u"lines" && text.size() % 80 < words.size())
-                    text += u'\n';
-            }
-            text.truncate(1024 * 1024);
-            clickedAddress = u"http://www.inside.example"_s;
-            plainPart = u"passwd"_s;
+        QFETCH(bool, inLines);
+        QString mass;
+        const QString words = u"word www.inside.example file:///etc/passwd "_s;
+        while (mass.size() < 1024 * 1024) {
+            mass += words;
+            if (inLines && mass.size() % 80 < words.size())
+                mass += u'\n';
         }
-        text += u" END-OF-PASTE"_s;
-
+        mass.truncate(1024 * 1024);
         AnySchemeCatcher catcher;
-        MessageBox::ScriptedAnswers answers;
-        m_box->setFocus();
-        QTest::keyClick(m_box, Qt::Key_Home, Qt::ControlModifier);
-        const int before = m_box->document()->characterCount();
-        QGuiApplication::clipboard()->setText(text);
-        QElapsedTimer pasting;
-        pasting.start();
-        QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
-        qInfo("pasted %lld characters in %lld ms", qint64(text.size()), pasting.elapsed());
-        const qsizetype kept = qMin(text.size(), qsizetype(RichTextBox::MaxPasteLength));
-        QCOMPARE(m_box->document()->characterCount(), before + kept);
-        // The message comes once the paste is complete.
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(answers.texts(),
-                 kept < text.size()
-                     ? QStringList{u"The pasted text was too long and has been shortened."_s}
-                     : QStringList{});
-        // What was copied elsewhere stays on the clipboard.
-        QCOMPARE(QGuiApplication::clipboard()->text(), text);
-        QVERIFY(m_box->toPlainText().startsWith(text.left(kept)));
-        // The rest goes in as the program's own text, after the pasted part, so that the
-        // checks below still run on the whole mass.
-        m_box->insertText(text.mid(kept));
-        QVERIFY(m_box->toPlainText().startsWith(text));
+        QString text;
+        QVERIFY(pastes(mass, u"passwd"_s, catcher, text));
 
-        // The address at the start still opens; the text inside the mass opens nothing
-        // but takes the caret; an address inside it opens; moves over it pass quickly.
-        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, 12));
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(link)});
-        const int plain = int(text.indexOf(plainPart, link.size())) + 2;
-        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, plain));
-        QCOMPARE(catcher.urls.size(), 1);
-        QVERIFY(qAbs(m_box->textCursor().position() - plain) <= 1);
-        if (!clickedAddress.isEmpty()) {
-            const int address = int(text.indexOf(u"inside"_s));
-            QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {},
-                              pointOfCharacter(m_box, address));
-            QCOMPARE(catcher.urls.constLast(), QUrl(clickedAddress));
-        }
-        QElapsedTimer moving;
-        moving.start();
-        for (int step = 0; step < 20; ++step) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * 10, 30), QPointF(), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(m_box->viewport(), &move);
-        }
-        qInfo("20 moves over it in %lld ms", moving.elapsed());
-        // The pointer's paragraph is scanned for addresses once, not on every move: one
-        // scan of a 1 MB line takes tens of milliseconds, twenty of them were sluggish.
-        QVERIFY2(moving.elapsed() < 250, "moving the mouse over the pasted text is sluggish");
+        const int address = int(text.indexOf(u"inside"_s));
+        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, address));
+        QCOMPARE(catcher.urls,
+                 QList<QUrl>({QUrl(PastedLink.toString()), QUrl(u"http://www.inside.example"_s)}));
+        QVERIFY(movesAndSaveKeepUp(text));
+    }
 
-        QTemporaryDir folder;
-        const QString path = folder.filePath(u"big.rtf"_s);
-        ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
-        QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
-        const QByteArray saved = fileContents(path);
-        QVERIFY(saved == m_box->toRtf());
-        QVERIFY(saved.size() > text.size());
-        QVERIFY(saved.contains("END-OF-PASTE"));
+    // An address of 5000 characters, pasted: see pastes() and movesAndSaveKeepUp(); too
+    // long to be a link, it opens nothing.
+    void bigPasteOfALongLink()
+    {
+        AnySchemeCatcher catcher;
+        QString text;
+        QVERIFY(pastes(u"http://long.example/"_s + QString(5000 - 20, u'x'), u"long.example"_s,
+                       catcher, text));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(PastedLink.toString())});
+        QVERIFY(movesAndSaveKeepUp(text));
     }
 
 private:
+    // The address that starts every big paste.
+    static constexpr QStringView PastedLink = u"http://www.pasted.example/start";
+
+    // Pasted text of any size lands in the box up to the paste limit, the user being told
+    // when the rest was left out, and leaves the clipboard as it was. The pasted text is
+    // the address PastedLink, the mass, and an end mark; the rest of it beyond the limit
+    // goes in as the program's own text, so that what follows runs on the whole. The
+    // address at the start opens when clicked; a click on the plain part of the mass opens
+    // nothing and takes the caret. Fills `text` with the whole text.
+    [[nodiscard]] bool pastes(const QString &mass, const QString &plainPart,
+                              const AnySchemeCatcher &catcher, QString &text)
+    {
+        return passes([&] {
+            text = PastedLink.toString() + u' ' + mass + u" END-OF-PASTE"_s;
+            MessageBox::ScriptedAnswers answers;
+            m_box->setFocus();
+            QTest::keyClick(m_box, Qt::Key_Home, Qt::ControlModifier);
+            const int before = m_box->document()->characterCount();
+            QGuiApplication::clipboard()->setText(text);
+            QElapsedTimer pasting;
+            pasting.start();
+            QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+            qInfo("pasted %lld characters in %lld ms", qint64(text.size()), pasting.elapsed());
+            const qsizetype kept = qMin(text.size(), qsizetype(RichTextBox::MaxPasteLength));
+            QCOMPARE(m_box->document()->characterCount(), before + kept);
+            // The message comes once the paste is complete.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(answers.texts(),
+                     kept < text.size()
+                         ? QStringList{u"The pasted text was too long and has been shortened."_s}
+                         : QStringList{});
+            // What was copied elsewhere stays on the clipboard.
+            QCOMPARE(QGuiApplication::clipboard()->text(), text);
+            QVERIFY(m_box->toPlainText().startsWith(text.left(kept)));
+            m_box->insertText(text.mid(kept));
+            QVERIFY(m_box->toPlainText().startsWith(text));
+
+            QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointOfCharacter(m_box, 12));
+            QCOMPARE(catcher.urls, QList<QUrl>{QUrl(PastedLink.toString())});
+            const int plain = int(text.indexOf(plainPart, PastedLink.size())) + 2;
+            QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {},
+                              pointOfCharacter(m_box, plain));
+            QCOMPARE(catcher.urls.size(), 1);
+            QVERIFY(qAbs(m_box->textCursor().position() - plain) <= 1);
+        });
+    }
+
+    // However big the text, moves over it pass quickly and it is saved whole.
+    [[nodiscard]] bool movesAndSaveKeepUp(const QString &text)
+    {
+        return passes([&] {
+            QElapsedTimer moving;
+            moving.start();
+            for (int step = 0; step < 20; ++step) {
+                QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * 10, 30), QPointF(),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(m_box->viewport(), &move);
+            }
+            qInfo("20 moves over it in %lld ms", moving.elapsed());
+            // The pointer's paragraph is scanned for addresses once, not on every move: one
+            // scan of a 1 MB line takes tens of milliseconds, twenty of them were sluggish.
+            QVERIFY2(moving.elapsed() < TimeLimits::scaledMs(250),
+                     "moving the mouse over the pasted text is sluggish");
+
+            QTemporaryDir folder;
+            const QString path = folder.filePath(u"big.rtf"_s);
+            ScopedSaveFileChooser chooser([path](QWidget *) { return path; });
+            QTest::mouseClick(m_window->findChild<QPushButton *>(u"cmdSave"_s), Qt::LeftButton);
+            const QByteArray saved = fileContents(path);
+            QVERIFY(saved == m_box->toRtf());
+            QVERIFY(saved.size() > text.size());
+            QVERIFY(saved.contains("END-OF-PASTE"));
+        });
+    }
+
     ProgramState m_state;
     std::unique_ptr<ResultDocumentWindow> m_window;
     RichTextBox *m_box = nullptr;

@@ -13,6 +13,7 @@
 #include "printspool.h"
 #include "realprogram.h"
 #include "scopedenvironment.h"
+#include "timelimits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int SpeechTimeoutMs = 20000;
+const int SpeechTimeoutMs = TimeLimits::scaledMs(20000);
 
 bool xdotool(const QStringList &arguments)
 {

@@ -7,6 +7,7 @@
 // program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
 #include "access/keyboardlayouts.h"
 #include "accessibilitycheck.h"
+#include "addressends.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/programstate.h"
@@ -16,6 +17,9 @@
 #include "programtest.h"
 #include "scoredresult.h"
 #include "selectionowner.h"
+#include "textpoint.h"
+#include "timelimits.h"
+#include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "widgets/richtextbox.h"
 #include "windowcheck.h"
@@ -23,6 +27,7 @@
 #include "windows/questionwizard.h"
 #include "windows/resultdocumentwindow.h"
 #include "windows/welcomewindow.h"
+#include "xdotool.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +44,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,15 +56,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Real input: xdotool without a target window goes through XTest, as a keyboard or mouse would.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
 
 // The display's keyboard layout, set with setxkbmap (Debian package x11-xkb-utils) for as
 // long as it lives, then the US layout again.
@@ -149,6 +146,8 @@ private:
     ProgramState m_state;
     std::unique_ptr<ResultDocumentWindow> m_window;
     RichTextBox *m_box = nullptr;
+    // When the last row clicked a link.
+    QElapsedTimer m_lastClick;
 
     // The document window over a scored test, active, with the caret in its box.
     void openDocument()
@@ -179,7 +178,8 @@ private:
             return u"(xdotool failed)"_s;
         QElapsedTimer clock;
         clock.start();
-        while (!m_box->toPlainText().contains(u'~') && clock.elapsed() < 20000)
+        while (!m_box->toPlainText().contains(u'~') &&
+               clock.elapsed() < TimeLimits::scaledMs(20000))
             QTest::qWait(20);
         QString text = m_box->toPlainText();
         const qsizetype marker = text.indexOf(u'~');
@@ -304,13 +304,13 @@ private Q_SLOTS:
             LongestBusyStretch busy;
             QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
                              u"click"_s, u"2"_s}));
-            QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(notice.dialogSeen(), TimeLimits::scaledMs(20000));
             QCOMPARE(notice.text(), u"The pasted text was too long and has been shortened."_s);
             longestGap = busy.stop();
         }
         QCOMPARE(m_box->toPlainText().size(), before + RichTextBox::MaxPasteLength);
         qInfo("longest busy stretch: %lld ms", longestGap);
-        QVERIFY2(longestGap < 1000,
+        QVERIFY2(longestGap < TimeLimits::scaledMs(1000),
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
     }
 
@@ -346,8 +346,51 @@ private Q_SLOTS:
                  QStringList(2, u"The pasted text was too long and has been shortened."_s));
         QVERIFY(m_box->toPlainText().startsWith(composed));
         qInfo("longest busy stretch: %lld ms", longestGap);
-        QVERIFY2(longestGap < 1000,
+        QVERIFY2(longestGap < TimeLimits::scaledMs(1000),
                  qPrintable(u"the window was busy for %1 ms at a stretch"_s.arg(longestGap)));
+    }
+
+    // A web address typed into the result document, in text of many scripts, and clicked
+    // through the X server: the click opens exactly the address a reader sees.
+    void clickOpensTheAddressAReaderSees_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address"); // as it stands in the text
+        QTest::addColumn<QString>("opens");
+        for (const AddressEnd &row : AddressEnds)
+            QTest::newRow(row.name)
+                << QString::fromUtf16(row.text) << QString::fromUtf16(row.address)
+                << QString::fromUtf16(row.opens);
+    }
+
+    void clickOpensTheAddressAReaderSees()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        QFETCH(QString, opens);
+        UrlCatcher catcher;
+        openDocument();
+        // A paragraph of its own at the end of the document, in view.
+        QTextCursor cursor = m_box->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        m_box->setTextCursor(cursor);
+        m_box->insertText(u"\r\n"_s + text);
+        const int start = int(m_box->toPlainText().lastIndexOf(address));
+        QVERIFY(start >= 0);
+        // The middle of a character halfway along the address.
+        const QPoint at = m_box->viewport()->mapToGlobal(
+            pointOfCharacter(m_box, start + int(address.size()) / 2));
+
+        // A press soon after the one of the row before, at the same place, is the second
+        // half of a double click, which opens nothing more.
+        const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTRY_VERIFY(!m_lastClick.isValid() || m_lastClick.hasExpired(doubleClick));
+        QVERIFY(xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
+                         u"click"_s, u"1"_s}));
+        m_lastClick.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!catcher.urls.isEmpty(), TimeLimits::scaledMs(10000));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.constFirst().toString(), QUrl(opens).toString());
     }
 
     void oneJobHoweverFastThePresses_data()

@@ -12,6 +12,7 @@
 #include "engine/programstate.h"
 #include "engine/twips.h"
 #include "findwindow.h"
+#include "timelimits.h"
 #include "widgets/linklabel.h"
 #include "widgets/richtextbox.h"
 #include "windows/framewindow.h"
@@ -196,7 +197,7 @@ QString StressRun::exec()
         if (m_done != lastDone) {
             lastDone = m_done;
             sinceAction.restart();
-        } else if (sinceAction.elapsed() > 60000 && !m_finished) {
+        } else if (sinceAction.elapsed() > TimeLimits::scaledMs(60000) && !m_finished) {
             fail(u"no action could be taken for a minute (a window waits for something)"_s);
         }
     });

@@ -26,8 +26,13 @@ namespace {
 // the form font of the default locale's language.
 struct Design
 {
-    Design(const QString &text, int captionHeight, Qt::LayoutDirection direction)
+    Design(const QString &text, int captionHeight, Qt::LayoutDirection direction, bool framed)
     {
+        if (framed) {
+            caption->setFrameStyle(QFrame::Box | QFrame::Plain);
+            caption->setLineWidth(2);
+            caption->setMargin(3);
+        }
         window->setLayoutDirection(direction);
         window->setFont(FormStyle::font(8.25));
         window->setFixedSize(300, 120);
@@ -134,22 +139,27 @@ void TestFixedDesign::windowGrowsToItsTexts_data()
     QTest::addColumn<int>("captionHeight");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("fitsAsDesigned");
+    QTest::addColumn<bool>("framed"); // the caption has a frame and margins around its text
 
     const QString reminder = u"どの質問にも、できるだけ正直に答えてください。"_s;
     QTest::newRow("English fits") << QLocale(QLocale::English)
                                   << u"Remember to answer each question."_s << 30 << Qt::LeftToRight
-                                  << true;
+                                  << true << false;
     QTest::newRow("English wraps to more lines")
         << QLocale(QLocale::English)
         << u"Remember to answer each question as truthfully as you can, every one of them."_s << 15
-        << Qt::LeftToRight << false;
+        << Qt::LeftToRight << false << false;
     QTest::newRow("Japanese lines are taller")
-        << QLocale(QLocale::Japanese) << reminder << 13 << Qt::LeftToRight << false;
+        << QLocale(QLocale::Japanese) << reminder << 13 << Qt::LeftToRight << false << false;
     QTest::newRow("Japanese, right to left")
-        << QLocale(QLocale::Japanese) << reminder << 13 << Qt::RightToLeft << false;
+        << QLocale(QLocale::Japanese) << reminder << 13 << Qt::RightToLeft << false << false;
     QTest::newRow("Chinese lines are taller")
         << QLocale(QLocale::Chinese) << u"请尽可能如实地回答每个问题。"_s << 13 << Qt::LeftToRight
-        << false;
+        << false << false;
+    // The label's frame and margins take room from its text: two lines need them too.
+    QTest::newRow("English in a framed label with margins")
+        << QLocale(QLocale::English) << u"Remember to answer each question as truthfully."_s
+        << 2 * 14 << Qt::LeftToRight << false << true;
 }
 
 // A window grown to its texts shows each of them whole; the caption grows by what its
@@ -162,9 +172,10 @@ void TestFixedDesign::windowGrowsToItsTexts()
     QFETCH(int, captionHeight);
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(bool, fitsAsDesigned);
+    QFETCH(bool, framed);
     QLocale::setDefault(locale);
 
-    Design design(text, captionHeight, direction);
+    Design design(text, captionHeight, direction, framed);
     QCOMPARE(textsNotFitting(design.window.get()).isEmpty(), fitsAsDesigned);
     const QList<QRect> designed = design.geometries();
 

@@ -4,6 +4,7 @@
 #include "widgets/richtextbox.h"
 
 #include "programtest.h"
+#include "textpoint.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -40,21 +41,6 @@ struct BoxWindow
     RichTextBox *box = nullptr;
     bool ok = false;
 };
-
-// The viewport point in the middle of the character at the position, scrolled into view.
-QPoint pointOfCharacter(RichTextBox *box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position + 1);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    const QRect after = box->cursorRect(cursor);
-    cursor.setPosition(position);
-    const QRect before = box->cursorRect(cursor);
-    // A character at the end of a wrapped line has its right edge on the next line.
-    const int right = after.top() == before.top() ? after.left() : before.left() + 4;
-    return {(before.left() + right) / 2, before.center().y()};
-}
 
 QPoint pointOfText(RichTextBox *box, const QString &text)
 {
@@ -207,6 +193,29 @@ private Q_SLOTS:
                                             QUrl(QStringLiteral("http://www.b.example")),
                                             QUrl(QStringLiteral("https://c.example/y")),
                                             QUrl(QStringLiteral("http://d.example"))}));
+    }
+
+    // An edit that keeps the paragraph's length (one letter for another) still changes
+    // the address a click opens.
+    void clickAfterAnEditOfTheSameLength()
+    {
+        UrlCatcher catcher;
+        BoxWindow hooked(QStringLiteral("Visit http://a.example/x now"), false);
+        QVERIFY(hooked.ok);
+        hooked.box->setWebLinksActive(true);
+        pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("example")));
+        const int lengthBefore = hooked.box->document()->begin().length();
+
+        const int host = int(hooked.box->toPlainText().indexOf(QStringLiteral("a.example")));
+        QTextCursor cursor(hooked.box->document());
+        cursor.setPosition(host);
+        cursor.setPosition(host + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("b"));
+        QCOMPARE(hooked.box->document()->begin().length(), lengthBefore);
+        pressAt(hooked.box, pointOfText(hooked.box, QStringLiteral("example")));
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("http://a.example/x")),
+                                            QUrl(QStringLiteral("http://b.example/x"))}));
+        hooked.box->setWebLinksActive(false);
     }
 
     void clickNextToAnAddressOpensNothing()

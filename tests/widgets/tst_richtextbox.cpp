@@ -11,6 +11,7 @@
 #include "programtest.h"
 #include "reporttext.h"
 #include "scoredresult.h"
+#include "timelimits.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -542,7 +543,7 @@ void TestRichTextBox::pasteIsBounded()
     shown.pasteByKey();
     shown.box.viewport()->repaint();
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed < 2000, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    QVERIFY2(elapsed < TimeLimits::scaledMs(2000), qPrintable(u"%1 ms"_s.arg(elapsed)));
     QCOMPARE(shown.box.toPlainText(), text.left(kept));
     // The message comes once the paste is complete.
     QCoreApplication::sendPostedEvents();
@@ -650,6 +651,7 @@ void TestRichTextBox::rtfSource_data()
         << u"\U0001F600"_s << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");
     QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
     QTest::newRow("vertical tab") << u"a\vb"_s << QByteArray("a\\line b");
+    QTest::newRow("line separator") << u"a\u2028b"_s << QByteArray("a\\line b");
     QTest::newRow("form feed") << u"a\fb"_s << QByteArray("a\\page b");
     QTest::newRow("double blank kept") << u"well.  The"_s << QByteArray("well.  The");
     QTest::newRow("line ends") << u"A\r\n\r\nB\r\n"_s
@@ -769,6 +771,10 @@ void TestRichTextBox::rtfCodePageKeepsLetters_data()
                                  u"\u300c\u306f\u3044\u300d 54 \u554f"_s
                               << QByteArray("932") << QByteArray("128") << u"Noto Sans CJK JP"_s
                               << u"?????????????? 54 ?"_s;
+    // Katakana alone say Japanese as well as kana among Han characters do.
+    QTest::newRow("Japanese in katakana alone")
+        << u"\u30ab\u30bf\u30ab\u30ca \u30c6\u30b9\u30c8"_s << QByteArray("932")
+        << QByteArray("128") << u"Noto Sans CJK JP"_s << u"???? ???"_s;
     QTest::newRow("Simplified Chinese")
         << u"\u8bf4\u4e0d\u51c6\uff0c\u60a8\u7684\u7c7b\u578b\u3002\u201c\u662f\u201d 54 \u9898"_s
         << QByteArray("936") << QByteArray("134") << u"Noto Sans CJK SC"_s

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "addressends.h"
+#include "timelimits.h"
 #include "widgets/weblinks.h"
 
 #include <QTest>
@@ -64,6 +66,13 @@ private Q_SLOTS:
             const QString text =
                 QStringLiteral("see ") + address + end.character + QStringLiteral("now");
             QTest::newRow(end.name)
+                << text << QList<WebLink>{{4, int(address.size()), QUrl(address)}};
+        }
+
+        // Sentence marks of ASCII after an address are the sentence's; "/" stays.
+        for (const QChar mark : QStringView(u".,;:!?'\"")) {
+            const QString text = QStringLiteral("see ") + address + mark + QStringLiteral(" now");
+            QTest::newRow(qPrintable(QStringLiteral("ends before a trailing ") + mark))
                 << text << QList<WebLink>{{4, int(address.size()), QUrl(address)}};
         }
 
@@ -131,11 +140,20 @@ private Q_SLOTS:
              u"https://ja.example/wiki/\u30c0\u30fb\u30f4\u30a3\u30f3\u30c1"},
             {"ASCII brackets still paired", u"(\u300chttp://a.example/Foo_(bar)\u300d)",
              u"http://a.example/Foo_(bar)", u"http://a.example/Foo_(bar)"},
+            {"a slash at the end stays", u"see http://a.example/dir/.", u"http://a.example/dir/",
+             u"http://a.example/dir/"},
+
         };
         for (const auto &row : readersEnds) {
             const QString rowText = QString::fromUtf16(row.text);
             QTest::newRow(row.name)
                 << rowText << linksIn(rowText, {{QStringView(row.piece), QStringView(row.url)}});
+        }
+        for (const AddressEnd &row : AddressEnds) {
+            const QString rowText = QString::fromUtf16(row.text);
+            QTest::newRow(row.name)
+                << rowText
+                << linksIn(rowText, {{QStringView(row.address), QStringView(row.opens)}});
         }
         text = QStringLiteral("http://a.example\u3001http://b.example/c\u3002");
         QTest::newRow("ideographic comma between addresses")
@@ -207,6 +225,12 @@ private Q_SLOTS:
             << QStringList(3000, QStringLiteral("\u8bf7http://a.example/x"))
                    .join(QStringLiteral("\u3002\u300d\uff0c"))
             << 3000;
+        QTest::newRow("host names running into Chinese")
+            << QStringList(3000, QStringLiteral("http://a.example\u4e86\u89e3")).join(QString())
+            << 3000;
+        QTest::newRow("one host name of a run of labels")
+            << QStringLiteral("see http://") + QStringList(50000, QStringLiteral("a")).join(u'.')
+            << 0;
     }
     void findingTakesLinearTime()
     {
@@ -217,7 +241,8 @@ private Q_SLOTS:
         const std::clock_t start = std::clock();
         const QList<WebLink> found = findWebLinks(text);
         const double elapsed = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
-        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < TimeLimits::scaledMs(1000),
+                 qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(found.size(), links);
     }
 };

@@ -17,6 +17,7 @@
 #include "recordingsink.h"
 #include "scopedenvironment.h"
 #include "silentsocket.h"
+#include "timelimits.h"
 #include "urlcatcher.h"
 #include "widgets/messagebox.h"
 #include "widgets/programlook.h"
@@ -628,7 +629,7 @@ void TestResultDocumentWindow::saveDialogPastAnUntakableSettingsLock()
     std::thread release([&] {
         QElapsedTimer waited;
         waited.start();
-        while (!saved && waited.elapsed() < 15000)
+        while (!saved && waited.elapsed() < TimeLimits::scaledMs(15000))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (!saved)
             lockTakenAway = QDir(lock).removeRecursively();
@@ -653,7 +654,8 @@ void TestResultDocumentWindow::saveDialogPastAnUntakableSettingsLock()
     saved = true;
     QVERIFY2(typed, "the real save dialog came up");
     QVERIFY2(!lockTakenAway, "the save waited on Qt's settings lock until the test removed it");
-    QVERIFY2(took < 5000, qPrintable(u"the save took %1 ms after the dialog closed"_s.arg(took)));
+    QVERIFY2(took < TimeLimits::scaledMs(5000),
+             qPrintable(u"the save took %1 ms after the dialog closed"_s.arg(took)));
     QCOMPARE(readAll(path), child<RichTextBox>("RTB")->toRtf());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
