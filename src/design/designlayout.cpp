@@ -60,7 +60,10 @@ public:
         const auto known = m_heights.constFind(key);
         if (known != m_heights.cend())
             return *known;
-        const int height = labelHeight(m_layout.m_controls.value(control), size);
+        // The margins that keep a text clear of a control over its far end are this
+        // layout's own, set after the texts are measured.
+        const bool clears = m_layout.m_design.controls[control].clearOf != nullptr;
+        const int height = labelHeight(m_layout.m_controls.value(control), size, !clears);
         m_heights.insert(key, height);
         return height;
     }
@@ -78,7 +81,7 @@ public:
 private:
     // The height a label's plain text needs at this size, wrapped where the label wraps, with
     // the label's frame and margins around it; 0 for any other widget.
-    static int labelHeight(const QWidget *widget, const QSize &size)
+    static int labelHeight(const QWidget *widget, const QSize &size, bool withMargins)
     {
         const auto *label = qobject_cast<const QLabel *>(widget);
         if (!label || label->text().isEmpty() || !label->pixmap().isNull() ||
@@ -88,7 +91,7 @@ private:
         const int margin = label->margin();
         const int indent = std::max(label->indent(), 0);
         const QRect room = QRect(QPoint(0, 0), size)
-                               .marginsRemoved(label->contentsMargins())
+                               .marginsRemoved(withMargins ? label->contentsMargins() : QMargins())
                                .adjusted(margin + indent, margin, -margin - indent, -margin);
         int flags = int(label->alignment());
         if (label->wordWrap())
@@ -131,13 +134,26 @@ int captionShortfall(QAbstractButton *button, const QSize &size)
     return std::max(0, needed + clearance - room.width());
 }
 
+int titleRoom(const QWidget *window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QMargins frame = expectedFrame(window);
+    const int screen = screenOf(window)->availableGeometry().width() - frame.left() - frame.right();
+    return std::min(title + 4 * bar + frame.left() + frame.right(), screen);
+}
+
 } // namespace Design
 
-DesignLayout::DesignLayout(QWidget *surface, const Design::Window &design)
+DesignLayout::DesignLayout(QWidget *surface, const Design::Window &design, QWidget *menuBar)
     : QLayout(surface), m_design(design), m_measures(std::make_unique<WidgetMeasures>(*this))
 {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
+    if (menuBar)
+        setMenuBar(menuBar);
     m_shares.fill(100, design.controls.size());
     for (const Design::Control &control : design.controls) {
         auto *widget = surface->findChild<QWidget *>(QString::fromLatin1(control.name));
@@ -163,6 +179,10 @@ DesignLayout::DesignLayout(QWidget *surface, const Design::Window &design)
         if (now && scrolling() && this->surface()->isAncestorOf(now))
             ensureVisible(now);
     });
+    // A design inside a window not shown yet stands at its own size until its window places
+    // it: what its controls hold (a long report) is laid out once, at their designed widths.
+    if (design.fit == Design::Fit::Given && !surface->isVisible())
+        surface->resize(sizeHint());
     activate();
     if (QLayout *outer = window()->layout(); outer && outer != this)
         outer->activate();
@@ -197,7 +217,9 @@ void DesignLayout::setShare(QWidget *control, int percent)
     if (index < 0 || m_shares[index] == percent)
         return;
     m_shares[index] = percent;
-    invalidate();
+    // Only the bars change: the texts, as measured, stay.
+    if (!m_rect.isNull())
+        placeIn(m_rect);
 }
 
 bool DesignLayout::scrolling() const
@@ -243,6 +265,7 @@ QSize DesignLayout::screenRoom() const
 {
     const QRect available = screenOf(window())->availableGeometry();
     const QMargins frame = frameMargins();
+    m_frameUsed = frame;
     return available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) -
            chrome();
 }
@@ -319,12 +342,20 @@ void DesignLayout::invalidate()
 void DesignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    // A design inside a window not on screen keeps the place it was given until the window
+    // shows: the sizes a window passes through before it is shown (a frame about to be
+    // maximised) would only lay its texts out again and again.
+    if (m_design.fit == Design::Fit::Given && !m_rect.isNull() && !surface()->isVisible()) {
+        m_deferred = rect;
+        return;
+    }
     placeIn(rect);
 }
 
 void DesignLayout::placeIn(const QRect &rect)
 {
     m_rect = rect;
+    m_deferred = QRect();
     m_viewport = rect;
     m_placement = Design::place(m_design, *m_measures, roomFor(rect.size()));
     if (m_design.scrolls) {
@@ -387,7 +418,7 @@ QScrollBar *DesignLayout::makeScrollBar(Qt::Orientation orientation)
     return scrollBar;
 }
 
-void DesignLayout::apply()
+QRect DesignLayout::contentRect() const
 {
     const bool rightToLeft = surface()->layoutDirection() == Qt::RightToLeft;
     QPoint offset = m_viewport.topLeft();
@@ -398,6 +429,12 @@ void DesignLayout::apply()
     }
     if (m_vertical && !m_vertical->isHidden())
         offset.ry() -= m_vertical->value();
+    return QRect(offset, m_placement.content);
+}
+
+void DesignLayout::apply()
+{
+    const QPoint offset = contentRect().topLeft();
 
     m_placing = true;
     for (qsizetype index = 0; index < m_controls.size(); ++index) {
@@ -467,8 +504,6 @@ void DesignLayout::openWindow()
         break;
     }
     }
-    if (m_design.fit == Design::Fit::Fixed)
-        keepInsideScreen();
 }
 
 void DesignLayout::keepInsideScreen()
@@ -508,7 +543,25 @@ bool DesignLayout::eventFilter(QObject *watched, QEvent *event)
             keepInsideScreen();
         }
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Once the window manager has framed the window, its frame is known: the window
+        // fits the screen with that frame.
+        if (watched == window() && m_design.fit == Design::Fit::Fixed && window()->isVisible()) {
+            if (frameMargins() != m_frameUsed) {
+                invalidate();
+                activate();
+                if (QLayout *outer = window()->layout(); outer && outer != this)
+                    outer->activate();
+            }
+            keepInsideScreen();
+        }
+        break;
     case QEvent::Show:
+        if (watched == surface() && !m_deferred.isNull()) {
+            placeIn(m_deferred);
+            m_deferred = QRect();
+        }
         if (watched == window() && m_design.fit == Design::Fit::Fixed && !m_opened) {
             m_opened = true;
             keepInsideScreen();

@@ -24,6 +24,11 @@ namespace Design {
 // the style's spacing between indicator and caption free after it.
 int captionShortfall(QAbstractButton *button, const QSize &size);
 
+// How wide a window must be for a window manager's title bar to show its whole title: the
+// title in a bold title font, with room for the window's icon and three buttons; no wider
+// than its screen holds.
+int titleRoom(const QWidget *window);
+
 } // namespace Design
 
 // Places a window's hand-placed controls from its design, in one pass, whenever the
@@ -37,8 +42,9 @@ class DesignLayout : public QLayout
 {
     Q_OBJECT
 public:
-    // Installs the layout on the surface and lays it out at once.
-    DesignLayout(QWidget *surface, const Design::Window &design);
+    // Installs the layout on the surface, with the menu bar above the design if one is given,
+    // and lays it out at once.
+    DesignLayout(QWidget *surface, const Design::Window &design, QWidget *menuBar = nullptr);
     ~DesignLayout() override;
 
     // The layout that places the widget's window's controls, if any.
@@ -58,6 +64,8 @@ public:
     QScrollBar *scrollBar(Qt::Orientation orientation) const;
     // Scrolls the content, where it scrolls, so that the whole widget is in view.
     void ensureVisible(const QWidget *widget);
+    // Where the whole content stands in the surface, scrolled as it is.
+    QRect contentRect() const;
 
     // The room the window's screen gives the surface: the available area less the window's
     // frame and what the window adds around the surface.
@@ -100,10 +108,13 @@ private:
     mutable std::optional<Design::Placement> m_natural;
     Design::Placement m_placement;
     QRect m_rect;
+    QRect m_deferred;
     QRect m_viewport;
     QPointer<QScrollBar> m_horizontal;
     QPointer<QScrollBar> m_vertical;
     QSet<QWidget *> m_hiddenHere;
+    // The window frame the screen's room was measured with.
+    mutable QMargins m_frameUsed;
     bool m_placing = false;
     bool m_opened = false;
 };

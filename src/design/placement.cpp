@@ -128,7 +128,8 @@ QList<QRect> sizedToTexts(const Window &design, const Measures &measures)
 
 // Grows every container's controls to their texts, innermost containers first; the growth
 // of the surface.
-int growToTexts(const Tree &tree, const Measures &measures, QList<QRect> &rects)
+int growToTexts(const Window &design, const Tree &tree, const Measures &measures,
+                QList<QRect> &rects)
 {
     QList<qsizetype> containers;
     for (qsizetype index = 0; index < rects.size(); ++index) {
@@ -148,7 +149,10 @@ int growToTexts(const Tree &tree, const Measures &measures, QList<QRect> &rects)
             if (tree.holdsOthers[child])
                 controls.append({rects[child], rects[child].height() + growth[child], false});
             else
-                controls.append({rects[child], measures.textHeight(child, rects[child].size())});
+                // A text that ends where the control over its far end begins runs into
+                // nothing there.
+                controls.append({rects[child], measures.textHeight(child, rects[child].size()),
+                                 !design.controls[child].clearOf});
         }
         const Grown grown = grownToTexts(controls);
         for (qsizetype at = 0; at < children.size(); ++at)
@@ -344,7 +348,7 @@ Placement place(const Window &design, const Measures &measures, const Room &room
     const Tree tree(design);
     Placement placement;
     QList<QRect> grown = sizedToTexts(design, measures);
-    const int growth = growToTexts(tree, measures, grown);
+    const int growth = growToTexts(design, tree, measures, grown);
     placement.natural = Twips::size(design.twips.width(), design.twips.height()) + QSize(0, growth);
 
     // The least size: the columns closed up as far as they go, the stretching boxes at their
