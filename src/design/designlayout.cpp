@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -55,17 +56,21 @@ public:
 
     int textHeight(qsizetype control, const QSize &size) const override
     {
-        const quint64 key = (quint64(control) << 40) | (quint64(size.width() & 0xfffff) << 20) |
-                            quint64(size.height() & 0xfffff);
-        const auto known = m_heights.constFind(key);
-        if (known != m_heights.cend())
-            return *known;
+        // Kept with the text and font it was measured for: a counter that changes its
+        // number is measured again, the texts around it are not.
+        const auto *label = qobject_cast<const QLabel *>(m_layout.m_controls.value(control));
+        if (!label)
+            return 0;
+        Measured &measured = m_heights[control];
+        if (measured.size == size && measured.text == label->text() &&
+            measured.font == label->font() && measured.margins == label->contentsMargins())
+            return measured.height;
         // The margins that keep a text clear of a control over its far end are this
         // layout's own, set after the texts are measured.
         const bool clears = m_layout.m_design.controls[control].clearOf != nullptr;
-        const int height = labelHeight(m_layout.m_controls.value(control), size, !clears);
-        m_heights.insert(key, height);
-        return height;
+        measured = {size, label->text(), label->font(), label->contentsMargins(),
+                    labelHeight(label, size, !clears)};
+        return measured.height;
     }
 
     int captionShortfall(qsizetype control, const QSize &size) const override
@@ -76,6 +81,7 @@ public:
 
     int share(qsizetype control) const override { return m_layout.m_shares.value(control, 100); }
 
+    // Fonts may change by style or screen without a text changing.
     void forget() { m_heights.clear(); }
 
 private:
@@ -101,7 +107,15 @@ private:
     }
 
     const DesignLayout &m_layout;
-    mutable QHash<quint64, int> m_heights;
+    struct Measured
+    {
+        QSize size;
+        QString text;
+        QFont font;
+        QMargins margins;
+        int height = 0;
+    };
+    mutable QHash<qsizetype, Measured> m_heights;
 };
 
 namespace Design {
@@ -335,7 +349,6 @@ void DesignLayout::invalidate()
     if (m_placing)
         return;
     m_natural.reset();
-    m_measures->forget();
     QLayout::invalidate();
 }
 
@@ -535,6 +548,7 @@ bool DesignLayout::eventFilter(QObject *watched, QEvent *event)
             invalidate();
         break;
     case QEvent::ScreenChangeInternal:
+        m_measures->forget();
         invalidate();
         if (m_design.fit == Design::Fit::Fixed && window()->isVisible()) {
             activate();
