@@ -11,7 +11,7 @@ set -euo pipefail
 
 build=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools libcups2-dev
+  qt6-base-dev qt6-base-dev-tools libcups2-dev libxkbcommon-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   debhelper
   xdg-utils
@@ -19,7 +19,8 @@ build=(
 )
 test=(
   pkg-config libqt6svg6 python3 openssl
-  xvfb xauth openbox xdotool imagemagick
+  xvfb xauth openbox xdotool x11-xkb-utils imagemagick
+  locales
   orca dbus-daemon at-spi2-core
   unrtf libreoffice-writer-nogui poppler-utils
   cups cups-bsd cups-client

@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1، اختبار للشخصية قائم على تصنيف ريزوفيزور.
+إذا شُغِّل دون وسائط فتح نافذة الترحيب.
+تُقبل خيارات Qt القياسية (-platform و-style و-reverse و-display و...) كما في أي برنامج Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>اعرض هذه المساعدة واخرج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>اعرض الإصدار واخرج.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>لا يقبل هذا البرنامج أي وسائط.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>وسيط غير متوقع «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
@@ -160,6 +191,25 @@
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
         <translation>لا يوجد مجلد خاص بك وحدك يستطيع البرنامج أن يسجّل فيه أنه قيد التشغيل، لذا لا يمكنه التأكد من أن نسخة واحدة فقط منه تعمل. اضبط XDG_RUNTIME_DIR أو HOME على مجلد خاص بك ثم شغّل البرنامج من جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>اختصار</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك أقراص</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>مجهول</translation>
     </message>
 </context>
 <context>

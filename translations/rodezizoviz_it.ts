@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a personality test on the Rizuvizur typology.
+Started without arguments, it opens its welcome window.
+Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are taken as by every Qt program.</source>
+        <extracomment>The first lines of the help the program prints for --help in a terminal; %1 is the program&apos;s name.</extracomment>
+        <translation>%1, un test della personalità basato sulla tipologia Rizuvizur.
+Avviato senza argomenti, apre la sua finestra di benvenuto.
+Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono accettate come da ogni programma Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>Beside --help in the help the program prints in a terminal.</extracomment>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>Beside --version in the help the program prints in a terminal.</extracomment>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>This program takes no arguments.</source>
+        <translation>Questo programma non accetta argomenti.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>&amp;Save</source>
@@ -160,6 +191,25 @@
     <message>
         <source>There is no folder of yours alone where the program can note that it runs, so it cannot make sure that only one copy runs. Set XDG_RUNTIME_DIR or HOME to a folder of yours and start it again.</source>
         <translation>Non c&apos;è una cartella solo tua in cui il programma possa annotare che è in esecuzione, quindi non può garantire che ne sia aperta una sola copia. Imposta XDG_RUNTIME_DIR o HOME su una cartella tua e riavvia il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>

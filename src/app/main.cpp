@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "access/keyboardaccess.h"
+#include "access/keyboardlayouts.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "engine/appidentity.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/programlook.h"
 
 #include <QApplication>
@@ -56,6 +57,48 @@ int writeOut(const QString &text)
     return 0;
 }
 
+// The program's options and Qt's own, with their descriptions in the language installed.
+struct CommandLine
+{
+    CommandLine()
+    {
+        // Qt's options are words after one dash (-platform, -style=fusion).
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        //: The first lines of the help the program prints for --help in a terminal; %1 is
+        //: the program's name.
+        parser.setApplicationDescription(
+            QCoreApplication::translate("CommandLine",
+                                        "%1, a personality test on the Rizuvizur typology.\n"
+                                        "Started without arguments, it opens its welcome window.\n"
+                                        "Qt's standard options (-platform, -style, -reverse, "
+                                        "-display, ...) are taken as by every Qt program.")
+                .arg(programName()));
+        parser.addOption(help);
+        parser.addOption(version);
+        for (const char *name : QtValueOptions) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char *name : QtFlagOptions) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        //: Beside --help in the help the program prints in a terminal.
+        QCoreApplication::translate("CommandLine", "Show this help and exit.")};
+    const QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        //: Beside --version in the help the program prints in a terminal.
+        QCoreApplication::translate("CommandLine", "Show the version and exit.")};
+};
+
 // The program itself takes no arguments beyond Qt's own options: with others, it only
 // answers --help and --version or refuses them, and never opens a window, so this works
 // without a display. Returns the exit status, or nothing when the program is to start.
@@ -64,51 +107,34 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QCommandLineParser parser;
-    // Qt's options are words after one dash (-platform, -style=fusion).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        programName() + QStringLiteral(", a personality test on the Rizuvizur typology.\n"
-                                       "Started without arguments, it opens its welcome window.\n"
-                                       "Qt's standard options (-platform, -style, -reverse, "
-                                       "-display, ...) are taken as by every Qt program."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char *name : QtValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    {
+        CommandLine commandLine;
+        const QCommandLineParser &parser = commandLine.parser;
+        const bool parsed = commandLine.parser.parse(arguments);
+        if (parsed && parser.positionalArguments().isEmpty() && !parser.isSet(commandLine.help) &&
+            !parser.isSet(commandLine.version) && !arguments.contains(QStringLiteral("--")))
+            return std::nullopt;
     }
-    for (const char *name : QtFlagOptions) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    const bool parsed = parser.parse(arguments);
-    const bool onlyQtOptions = parsed && parser.positionalArguments().isEmpty() &&
-                               !parser.isSet(help) && !parser.isSet(version) &&
-                               !arguments.contains(QStringLiteral("--"));
-    if (onlyQtOptions)
-        return std::nullopt;
 
     // The help's usage line names the program as it was started.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(programFileName());
     QCoreApplication::setApplicationVersion(programVersion());
-    QString error = QStringLiteral("This program takes no arguments.");
+    // The answer speaks the user's language, Qt's "Usage:" and "Options:" included.
+    installTranslations();
+    CommandLine commandLine;
+    QCommandLineParser &parser = commandLine.parser;
+    const bool parsed = parser.parse(arguments);
+    QString error = QCoreApplication::translate("CommandLine", "This program takes no arguments.");
     if (!parsed) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1'.")
+        //: %1 is the argument as it was given.
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
-    } else if (parser.isSet(help) || parser.isSet(version)) {
-        const QString answer = parser.isSet(help)
+    } else if (parser.isSet(commandLine.help) || parser.isSet(commandLine.version)) {
+        // The version is the same in every language, for scripts that read it.
+        const QString answer = parser.isSet(commandLine.help)
                                    ? parser.helpText()
                                    : QCoreApplication::applicationName() + u' ' +
                                          QCoreApplication::applicationVersion() + u'\n';
@@ -173,6 +199,7 @@ int main(int argc, char *argv[])
     // Before any window: the update reminder may already ask while the first one loads.
     installTranslations();
     KeyboardAccess::keepAccessKeysOffTheMenuBar();
+    KeyboardLayouts::followKeyPlaces();
     // Ties the windows to the installed menu entry (docks, Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.RoDezizovizIzuvaded"));
     ProgramState state;

@@ -41,6 +41,14 @@ void replace(QPointer<QTranslator> &slot, std::unique_ptr<QTranslator> translato
         QCoreApplication::installTranslator(slot);
 }
 
+// Only a QGuiApplication has a layout direction: the command line's answers, which
+// open no window, run without one (Qt would crash).
+void setWindowsDirection(Qt::LayoutDirection direction)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(direction);
+}
+
 } // namespace
 
 QString installTranslations(const QLocale &locale)
@@ -50,7 +58,7 @@ QString installTranslations(const QLocale &locale)
         replace(installed().program, nullptr);
         replace(installed().qt, nullptr);
         QLocale::setDefault(locale);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        setWindowsDirection(Qt::LeftToRight);
         return QString();
     }
     // Qt speaks the language the program's file is in, even when the locale lists
@@ -66,6 +74,6 @@ QString installTranslations(const QLocale &locale)
     // the windows speak.
     QLocale::setDefault(QLocale(language));
     // Windows built from now on read the way the language does: right to left in Arabic.
-    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    setWindowsDirection(QLocale(language).textDirection());
     return language;
 }

@@ -3,18 +3,67 @@
 
 #include "widgets/linklabel.h"
 
-#include "widgets/accessibility.h"
 #include "widgets/webpage.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace {
+
+// A link caption: the link role, its caption as name, and a press action that opens it.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<LinkLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *linkInterface(const QString &className, QObject *object)
+{
+    // Asked for with the class's own name only while that part of the object lives, never
+    // during its destruction.
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {
-    // Read as a link with a press action, not as a plain label.
-    Accessibility::install();
+    // Read as a link with a press action, not as a plain label. Qt keeps the first interface
+    // made for a widget, so the factory is in place before the first link is built.
+    static const bool readAsLink = [] {
+        QAccessible::installFactory(linkInterface);
+        return true;
+    }();
+    Q_UNUSED(readAsLink);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setCaption(caption);

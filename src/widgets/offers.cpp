@@ -3,7 +3,7 @@
 
 #include "widgets/offers.h"
 
-#include "widgets/accessibility.h"
+#include "access/accessibility.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 

@@ -12,6 +12,16 @@
 
 namespace {
 
+// Texts Qt's save dialog shows that Debian's Qt translations lack in most languages: the
+// type of a folder, a link or a drive in the detail view. The program's own translations
+// carry them, and Qt finds them there when its own have none.
+[[maybe_unused]] constexpr const char *QtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
+
 SaveFileChooser &currentChooser()
 {
     static SaveFileChooser chooser = askForResultFile;

@@ -3,13 +3,13 @@
 
 #include "windows/questionwizard.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "design/designlayout.h"
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
-#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/offers.h"

@@ -3,14 +3,15 @@
 
 #include "windows/resultdocumentwindow.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "design/designlayout.h"
 #include "engine/appidentity.h"
 #include "engine/resulttexts.h"
 #include "output/printjob.h"
 #include "output/resultfile.h"
-#include "widgets/accessibility.h"
+
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"

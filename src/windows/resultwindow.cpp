@@ -3,14 +3,13 @@
 
 #include "windows/resultwindow.h"
 
+#include "access/accessibility.h"
+#include "access/keyboardaccess.h"
 #include "design/designlayout.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
-#include "engine/twips.h"
-#include "widgets/accessibility.h"
 #include "widgets/caption.h"
 #include "widgets/formstyle.h"
-#include "widgets/keyboardaccess.h"
 #include "widgets/linkhook.h"
 #include "widgets/richtextbox.h"
 

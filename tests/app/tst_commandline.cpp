@@ -31,6 +31,8 @@ class CommandLineTest : public QObject
 private Q_SLOTS:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void answersInTheUsersLanguage_data();
+    void answersInTheUsersLanguage();
 };
 
 // Where the program's standard output goes.
@@ -163,6 +165,63 @@ void CommandLineTest::answersWithoutDisplay()
     QVERIFY2(matchesWhole(errors, err), qPrintable(u"standard error:\n"_s + err));
     // It never got as far as the welcome window, whose first load stores the reminder date.
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void CommandLineTest::answersInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("help"); // pattern for all of --help's output
+    const auto help = [](const QString &usage, const QString &firstLine, const QString &options,
+                         const QString &helpOption, const QString &versionOption) -> QString {
+        return usage + uR"( (\S*/)?rodezizoviz \[.+\]\n)"_s + firstLine + uR"(.*\n\n)"_s + options +
+               uR"(\n  -h, --help +)"_s + helpOption + uR"(\n  -v, --version +)"_s + versionOption +
+               uR"(\n)"_s;
+    };
+    // Qt's own words ("Usage:", "Options:") come from Debian's Qt translations.
+    QTest::newRow("German") << u"de_DE.UTF-8"_s
+                            << help(u"Aufruf:"_s,
+                                    u"RO Dezizoviz Izuvaded, ein Persönlichkeitstest"_s,
+                                    u"Optionen:"_s, u"Diese Hilfe anzeigen und beenden[.]"_s,
+                                    u"Die Version anzeigen und beenden[.]"_s);
+    QTest::newRow("Russian") << u"ru_RU.UTF-8"_s
+                             << help(u"Использование:"_s,
+                                     u"RO Dezizoviz Izuvaded — тест личности"_s, u"Параметры:"_s,
+                                     u"Показать эту справку и выйти[.]"_s,
+                                     u"Показать версию и выйти[.]"_s);
+    QTest::newRow("Arabic") << u"ar_EG.UTF-8"_s
+                            << help(u"\u200eالاستخدام:\u200e"_s,
+                                    u"RO Dezizoviz Izuvaded، اختبار للشخصية"_s, u"خيارات:"_s,
+                                    u"اعرض هذه المساعدة واخرج[.]"_s, u"اعرض الإصدار واخرج[.]"_s);
+    // A language the program does not have: English throughout, Qt's words included.
+    QTest::newRow("Swedish") << u"sv_SE.UTF-8"_s
+                             << help(u"Usage:"_s, u"RO Dezizoviz Izuvaded, a personality test"_s,
+                                     u"Options:"_s, u"Show this help and exit[.]"_s,
+                                     u"Show the version and exit[.]"_s);
+}
+
+// --help speaks the user's language, whether or not the machine has the locale generated;
+// --version reads the same in every language, for scripts.
+void CommandLineTest::answersInTheUsersLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, help);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s,
+                                u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, lang);
+    for (const auto &[argument, pattern] :
+         {std::pair{u"--help"_s, help}, {u"--version"_s, uR"(rodezizoviz 1\.95\n)"_s}}) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(RDZ_PROGRAM_FILE), {argument});
+        QVERIFY(program.waitForFinished(30000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(
+            program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+            qPrintable(argument + u": "_s + QString::fromUtf8(program.readAllStandardError())));
+        QVERIFY2(matchesWhole(pattern, out), qPrintable(argument + u":\n"_s + out));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

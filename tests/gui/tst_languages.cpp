@@ -14,14 +14,18 @@
 #include "windows/resultwindow.h"
 #include "windows/welcomewindow.h"
 
+#include "access/keyboardlayouts.h"
 #include "boxtext.h"
 #include "findwindow.h"
+#include "keyplace.h"
 #include "modalcloser.h"
+#include "passes.h"
 #include "programtest.h"
 #include "replayableseeds.h"
 #include "rtfreaders.h"
 #include "scoredresult.h"
 #include "textfit.h"
+#include "timelimits.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
 #include "windowwalk.h"
@@ -29,14 +33,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,11 +61,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -338,6 +348,17 @@ QByteArray runProgram(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
+// Starts the program and opens its wizard from the welcome window, as a click does.
+QuestionWizard *startAndOpenWizard(Program &program)
+{
+    if (!program.startProgram())
+        return nullptr;
+    QTest::mouseClick(child<QPushButton>(findWindow<WelcomeWindow>(), u"cmdTest"_s),
+                      Qt::LeftButton);
+    processDeletes();
+    return findWindow<QuestionWizard>();
+}
+
 // Where a widget stands in its parent, and how wide the parent is.
 struct Placement
 {
@@ -447,6 +468,11 @@ private Q_SLOTS:
     void accessKeysUniqueInEveryWindow();
     void rightToLeftWindowsAreMirrored_data();
     void rightToLeftWindowsAreMirrored();
+    void qtTextsSuppliedOnlyWhereQtLacksThem();
+    void saveDialogWholeAndTranslated_data();
+    void saveDialogWholeAndTranslated();
+    void letterKeysAtTheirPlaceOnAnotherScriptsLayout_data();
+    void letterKeysAtTheirPlaceOnAnotherScriptsLayout();
     void printedDocumentEmbedsItsFonts_data();
     void printedDocumentEmbedsItsFonts();
     void translatedDocumentReadsBackFromRtf_data();
@@ -561,11 +587,7 @@ void TestLanguages::sameAnswersSameResult()
     ProgramState state;
     Program program(
         state, [](int) {}, replayableSeeds(1995));
-    QVERIFY(program.startProgram());
-    QTest::mouseClick(child<QPushButton>(findWindow<WelcomeWindow>(), u"cmdTest"_s),
-                      Qt::LeftButton);
-    processDeletes();
-    QWidget *wizard = findWindow<QuestionWizard>();
+    QWidget *wizard = startAndOpenWizard(program);
     QVERIFY(wizard);
     QList<QRadioButton *> options;
     QStringList captions;
@@ -852,6 +874,196 @@ void TestLanguages::rightToLeftWindowsAreMirrored()
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), "widgets not mirrored (see above)");
     QVERIFY(comparedWithEnglish > 100);
+}
+
+namespace {
+
+// What the save dialog shows, shown in a folder that holds a folder and a result file, in
+// its detail view: each text by where it stands.
+QMap<QString, QString> saveDialogTexts(QFileDialog &dialog, const QString &folder)
+{
+    QMap<QString, QString> texts;
+    dialog.setDirectory(folder);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return texts;
+    auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (!view || !model)
+        return texts;
+    const QString folderPath = QDir(folder).filePath(u"results"_s);
+    // The folder's row is read in the background.
+    if (!QTest::qWaitFor(
+            [&] { return !model->data(model->index(folderPath, 2)).toString().isEmpty(); },
+            TimeLimits::scaledMs(10000)))
+        return texts;
+    const QModelIndex folderRow = model->index(folderPath, 0);
+    texts.insert(u"title"_s, dialog.windowTitle());
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts.insert(u"label "_s + label->objectName(), label->text());
+    }
+    for (const QToolButton *button : dialog.findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            texts.insert(u"tool tip of "_s + button->objectName(), button->toolTip());
+    }
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    for (QAbstractButton *button : buttons->buttons())
+        texts.insert(u"button "_s + QString::number(int(buttons->standardButton(button))),
+                     button->text());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            texts.insert(u"heading %1"_s.arg(column),
+                         model->headerData(column, Qt::Horizontal).toString());
+    }
+    texts.insert(u"a folder's type"_s, model->data(folderRow.siblingAtColumn(2)).toString());
+    return texts;
+}
+
+} // namespace
+
+// The program's translations carry texts of Qt's own only where Debian's Qt translations
+// lack them, for at least one of the program's languages.
+void TestLanguages::qtTextsSuppliedOnlyWhereQtLacksThem()
+{
+    QStringList supplied;
+    for (const Message &message :
+         readTranslationFile(translationFilePaths().constFirst()).messages) {
+        // Qt's classes: QAbstractFileIconProvider, not QuestionWizard.
+        if (message.context.size() > 1 && message.context.startsWith(u'Q') &&
+            message.context.at(1).isUpper())
+            supplied << message.context + u'|' + message.source;
+    }
+    QVERIFY(!supplied.isEmpty());
+    QList<std::shared_ptr<QTranslator>> qtTranslations;
+    for (const QString &language : buildLanguages()) {
+        auto qt = std::make_shared<QTranslator>();
+        QVERIFY2(qt->load(QLocale(language), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 qPrintable(u"no Qt translation for "_s + language));
+        qtTranslations << qt;
+    }
+    for (const QString &text : std::as_const(supplied)) {
+        const QByteArray context = text.section(u'|', 0, 0).toUtf8();
+        const QByteArray source = text.section(u'|', 1).toUtf8();
+        const bool lacking = std::any_of(
+            qtTranslations.cbegin(), qtTranslations.cend(), [&](const auto &translator) {
+                return translator->translate(context.constData(), source.constData()).isEmpty();
+            });
+        QVERIFY2(lacking, qPrintable(text + u": every Qt translation has it"_s));
+    }
+}
+
+void TestLanguages::saveDialogWholeAndTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sameWords"); // the places that read as in English
+    QTest::newRow("ar") << u"ar"_s << QStringList();
+    QTest::newRow("de") << u"de"_s << QStringList{u"heading 0"_s}; // "Name"
+    QTest::newRow("ja") << u"ja"_s << QStringList();
+}
+
+// Qt's save dialog, in a folder with a folder and a file in its detail view: every text is
+// in the language (the few Qt's translations lack come with the program's), and every
+// caption fits its control.
+void TestLanguages::saveDialogWholeAndTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sameWords);
+    // After the dialogs, which are deleted later.
+    const auto deleted = qScopeGuard([] { processDeletes(); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(u"results"_s));
+    QFile file(folder.filePath(u"result.rtf"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QMap<QString, QString> english;
+    {
+        installTranslations(QLocale::c());
+        QFileDialog dialog;
+        prepareResultFileDialog(dialog);
+        english = saveDialogTexts(dialog, folder.path());
+    }
+    QVERIFY(english.size() > 10);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    QFileDialog dialog;
+    prepareResultFileDialog(dialog);
+    const QMap<QString, QString> shown = saveDialogTexts(dialog, folder.path());
+    QCOMPARE(shown.keys(), english.keys());
+    QStringList untranslated;
+    for (auto text = shown.cbegin(); text != shown.cend(); ++text) {
+        if (text.value() == english.value(text.key()) && !sameWords.contains(text.key()))
+            untranslated << u"%1: \"%2\""_s.arg(text.key(), text.value());
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u", "_s)));
+    const QStringList notFitting = textsNotFitting(&dialog);
+    QVERIFY2(notFitting.isEmpty(), qPrintable(notFitting.join(u"\n"_s)));
+}
+
+void TestLanguages::letterKeysAtTheirPlaceOnAnotherScriptsLayout_data()
+{
+    addLanguageRows(true);
+}
+
+// Every letter key of the wizard (the answer letters, Next and Back with Alt) works at its
+// place on the language's own keyboard while a layout of another script is active: the
+// Russian layout for the languages written in Latin letters, the US layout for the others.
+void TestLanguages::letterKeysAtTheirPlaceOnAnotherScriptsLayout()
+{
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
+    KeyboardLayouts::followKeyPlaces();
+    ProgramState state;
+    Program program(
+        state, [](int) {}, replayableSeeds(1995));
+    QuestionWizard *wizard = startAndOpenWizard(program);
+    QVERIFY(wizard);
+    QVERIFY(QTest::qWaitForWindowActive(wizard));
+
+    const QString home = KeyboardLayouts::layoutFor(QLocale());
+    // Presses the key that carries the letter on the language's layout, as the other
+    // script's layout types it.
+    const auto pressAtPlace = [&home](QChar letter, Qt::KeyboardModifiers modifiers) {
+        return passes([&] {
+            quint32 code = KeyPlace::keyCodeOf(home, letter);
+            if (code == 0)
+                code = KeyPlace::keyCodeOf(u"us"_s, letter);
+            QVERIFY2(code != 0, qPrintable(u"no key carries "_s + letter));
+            const QString active = letter.script() == QChar::Script_Latin ? u"ru"_s : u"us"_s;
+            const QChar typed = KeyPlace::press(code, active, modifiers);
+            QVERIFY2(!typed.isNull() && typed.script() != letter.script(),
+                     qPrintable(u"the %1 layout types no letter of another script on %2"_s.arg(
+                         active, QString(letter))));
+        });
+    };
+    const auto selected = [wizard] {
+        for (int index = 0; index < 3; ++index) {
+            if (child<QRadioButton>(wizard, u"optAnswer_%1"_s.arg(index))->isChecked())
+                return index;
+        }
+        return -1;
+    };
+    // No, May Be, then Yes: each key changes the answer.
+    const Answer answers[] = {Answer::No, Answer::MayBe, Answer::Yes};
+    for (const Answer answer : answers) {
+        const QString letter = QuestionWizard::answerKey(answer);
+        QVERIFY(pressAtPlace(letter.front(), Qt::NoModifier));
+        QCOMPARE(selected(), optionIndex(answer));
+    }
+    const auto accessKey = [wizard](const char *button) {
+        const QKeySequence keys =
+            QKeySequence::mnemonic(child<QPushButton>(wizard, QString::fromLatin1(button))->text());
+        return QChar(char16_t(keys[0].key()));
+    };
+    QVERIFY(pressAtPlace(accessKey("cmdNext"), Qt::AltModifier));
+    QTRY_COMPARE(wizard->currentPosition(), 1);
+    QVERIFY(pressAtPlace(accessKey("cmdBack"), Qt::AltModifier));
+    QTRY_COMPARE(wizard->currentPosition(), 0);
+    program.endProgram();
+    processDeletes();
 }
 
 void TestLanguages::printedDocumentEmbedsItsFonts_data()

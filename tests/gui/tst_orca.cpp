@@ -5,12 +5,16 @@
 // (CTest starts this test inside a D-Bus session of its own; the accessibility bus
 // comes up on Orca's request), the real program runs beside it with its accessibility
 // bridge on, keys go through the X server, and what Orca speaks is read from its debug
-// log ("SPEECH OUTPUT:" lines).
+// log ("SPEECH OUTPUT:" lines). The rows in German and Arabic run Orca and the program in
+// that locale, compiled into a folder of the test's own (LOCPATH), as a desktop of that
+// language has it generated.
+#include "app/translations.h"
 #include "engine/questionbank.h"
 #include "printspool.h"
 #include "realprogram.h"
 #include "scopedenvironment.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -46,8 +50,9 @@ class Orca
 public:
     ~Orca() { stop(); }
 
-    // Empty on success, else why Orca did not come up.
-    QString start()
+    // Empty on success, else why Orca did not come up. With a locale (de_DE.UTF-8), Orca
+    // speaks its language, the locale found in RDZ_LOCALE_DIR.
+    QString start(const QString &locale = {})
     {
         const QString orca = QStandardPaths::findExecutable(u"orca"_s);
         if (orca.isEmpty())
@@ -61,16 +66,32 @@ public:
                                            {"XDG_CACHE_HOME", "home/cache"}})
             environment.insert(QString::fromLatin1(name),
                                m_home.filePath(QString::fromLatin1(folder)));
+        if (!locale.isEmpty()) {
+            for (const char *name : {"LANG", "LC_ALL"})
+                environment.insert(QString::fromLatin1(name), locale);
+            environment.insert(u"LANGUAGE"_s, locale.section(u'_', 0, 0));
+            environment.insert(u"LOCPATH"_s, qEnvironmentVariable("RDZ_LOCALE_DIR"));
+        }
         m_process.setProcessEnvironment(environment);
+        // A fresh log: what an earlier copy said is no start-up message of this one.
+        QFile::remove(logPath());
+        m_read = 0;
+        m_pending.clear();
+        m_spoken.clear();
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(m_home.filePath(u"errors"_s));
+        // A copy this test stopped a moment ago may still hold Orca's name on the bus.
+        const QString replace = m_startedBefore ? u" --replace"_s : QString();
+        m_startedBefore = true;
         m_process.start(u"script"_s, {u"--quiet"_s, u"--flush"_s, u"--return"_s, u"--command"_s,
-                                      orca + u" --debug-file /dev/stdout"_s, logPath()});
+                                      orca + replace + u" --debug-file /dev/stdout"_s, logPath()});
         if (!m_process.waitForStarted(10000))
             return u"script (util-linux) did not start"_s;
         // Orca's start-up (its settings, the accessibility bus, the registry) ends with
-        // this message.
-        if (!waitForSpeech([](const QString &line) { return line == u"Screen reader on."_s; }))
+        // this message, in Orca's language.
+        if (!waitForSpeech([&locale](const QString &line) {
+                return line == u"Screen reader on."_s || !locale.isEmpty();
+            }))
             return u"Orca did not say \"Screen reader on.\"; it wrote: "_s + readTail();
         return {};
     }
@@ -158,12 +179,14 @@ private:
 
     QTemporaryDir m_home;
     QProcess m_process;
+    bool m_startedBefore = false;
     qint64 m_read = 0;
     QString m_pending;
     QStringList m_spoken;
 };
 
-// The English question texts, to tell which question an utterance reads out.
+// The question texts in the language installed, to tell which question an utterance
+// reads out.
 QStringList bankQuestions()
 {
     QStringList questions;
@@ -175,7 +198,7 @@ QStringList bankQuestions()
 // The bank question an utterance contains, or an empty text.
 QString questionIn(const QString &utterance)
 {
-    static const QStringList questions = bankQuestions();
+    const QStringList questions = bankQuestions();
     for (const QString &question : questions) {
         if (utterance.contains(question))
             return question;
@@ -223,6 +246,51 @@ QByteArray printServer(const QString &kind)
     return "/nonexistent/rdz-print/cups.sock";
 }
 
+// The words Orca adds in English to what the program gives: roles and states. In another
+// language none of them may be heard.
+const QStringList EnglishRoleWords{u"push button"_s,  u"radio button"_s, u"read only"_s,
+                                   u"text"_s,         u"label"_s,        u"menu bar"_s,
+                                   u"menu"_s,         u"panel"_s,        u"frame"_s,
+                                   u"not selected"_s, u"selected"_s,     u"checked"_s};
+
+// The English role words in what Orca said, or an empty list.
+QStringList englishRoleWordsIn(const QStringList &utterances)
+{
+    QStringList found;
+    for (const QString &word : EnglishRoleWords) {
+        const QRegularExpression whole(u"\\b"_s + QRegularExpression::escape(word) + u"\\b"_s);
+        for (const QString &utterance : utterances) {
+            if (utterance.contains(whole))
+                found.append(u"\""_s + word + u"\" in \""_s + utterance + u'"');
+        }
+    }
+    return found;
+}
+
+// The program's texts Orca reads in the wizard, as the language words them.
+struct WizardWords
+{
+    static WizardWords in(const QString &language)
+    {
+        installTranslations(QLocale(language));
+        const auto translate = [](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text);
+        };
+        WizardWords words;
+        words.welcome = translate("WelcomeWindow", "Test Yourself Now");
+        for (int number = 1; number <= 2; ++number)
+            words.counter.append(translate("QuestionWizard", "Question No. %1 of 54").arg(number));
+        for (const Answer answer : {Answer::Yes, Answer::No})
+            words.selected.append(
+                translate("QuestionWizard", "%1 selected").arg(answerText(answer)));
+        installTranslations(QLocale::c());
+        return words;
+    }
+    QString welcome;
+    QStringList counter;  // question 1, 2
+    QStringList selected; // Yes, No
+};
+
 } // namespace
 
 class OrcaTest : public QObject
@@ -231,6 +299,7 @@ class OrcaTest : public QObject
 
 private:
     Orca m_orca;
+    QString m_orcaLocale;
 
 private Q_SLOTS:
     void initTestCase()
@@ -255,7 +324,11 @@ private Q_SLOTS:
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     }
 
-    void cleanupTestCase() { m_orca.stop(); }
+    void cleanupTestCase()
+    {
+        m_orca.stop();
+        installTranslations(QLocale::c());
+    }
 
     void spoken_data()
     {
@@ -394,6 +467,74 @@ private Q_SLOTS:
                          qPrintable(u"the question shown before was read: "_s + questionShown));
         }
         program.killHard();
+    }
+
+    // What a user of another language hears, with Orca and the program in that language:
+    // the new question after Next, the answer after its key, the earlier answer after
+    // Back, and no English word of Orca's own. The keys are typed on the US layout.
+    void spokenInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<bool>("newQuestion");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("locale");
+
+        const struct
+        {
+            const char *name;
+            QString locale, next, back, yes, no;
+        } languages[] = {
+            {"German", u"de_DE.UTF-8"_s, u"alt+w"_s, u"alt+z"_s, u"j"_s, u"n"_s},
+            // Back is Alt+ر: the V key of the Arabic layout.
+            {"Arabic", u"ar_EG.UTF-8"_s, u"Return"_s, u"alt+v"_s, u"y"_s, u"n"_s},
+        };
+        for (const auto &language : languages) {
+            const WizardWords words = WizardWords::in(language.locale.section(u'_', 0, 0));
+            const QStringList toWizard{u">"_s + words.welcome, u"space>"_s + words.counter[0]};
+            QTest::addRow("%s: Next reads the new question", language.name)
+                << toWizard << language.next << QStringList{words.counter[1]} << true << QString()
+                << language.locale;
+            QTest::addRow("%s: the answer after its key", language.name)
+                << toWizard << language.no << QStringList{words.counter[0], words.selected[1]}
+                << false << QString() << language.locale;
+            QTest::addRow("%s: Back reads the earlier answer", language.name)
+                << toWizard + QStringList{language.no + u'>' + words.selected[1],
+                                          u"Return>"_s + words.counter[1],
+                                          language.yes + u'>' + words.selected[0]}
+                << language.back << QStringList{words.counter[0], words.selected[1]} << true
+                << QString() << language.locale;
+        }
+    }
+
+    void spokenInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QVERIFY2(!qEnvironmentVariableIsEmpty("RDZ_LOCALE_DIR"),
+                 "CTest compiles the locales into RDZ_LOCALE_DIR (tests/gui/make-locales.sh)");
+        if (m_orcaLocale != locale) {
+            m_orca.stop();
+            const QString failure = m_orca.start(locale);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            m_orcaLocale = locale;
+        }
+        const QByteArray localeName = locale.toLatin1();
+        const ScopedEnvironment lang("LANG", localeName);
+        const ScopedEnvironment all("LC_ALL", localeName);
+        const ScopedEnvironment language("LANGUAGE", localeName.left(localeName.indexOf('_')));
+        const ScopedEnvironment localePath("LOCPATH", qgetenv("RDZ_LOCALE_DIR"));
+        // The questions as the program shows them.
+        installTranslations(QLocale(locale.section(u'.', 0, 0)));
+        const qsizetype startedAt = m_orca.spoken().size();
+        spoken();
+        installTranslations(QLocale::c());
+        if (QTest::currentTestFailed()) {
+            qInfo().noquote() << "Orca's log ends:" << m_orca.readTail();
+            return;
+        }
+        const QStringList english = englishRoleWordsIn(m_orca.spoken().mid(startedAt));
+        QVERIFY2(english.isEmpty(), qPrintable(u"English heard: "_s + english.join(u", "_s)));
     }
 };
 

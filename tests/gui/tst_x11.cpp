@@ -5,8 +5,10 @@
 // another program, very large), key and mouse input that goes through the X server
 // (xdotool's XTest), the real save dialog under a window manager, and the memory the
 // program keeps over many tests in one run. CTest runs this on a private Xvfb with openbox.
+#include "access/keyboardlayouts.h"
 #include "accessibilitycheck.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "engine/programstate.h"
 #include "findwindow.h"
 #include "longtext.h"
@@ -33,6 +35,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,6 +45,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +59,26 @@ bool xdotool(const QStringList &arguments)
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
+
+// The display's keyboard layout, set with setxkbmap (Debian package x11-xkb-utils) for as
+// long as it lives, then the US layout again.
+class ScopedKeyboardLayout
+{
+public:
+    explicit ScopedKeyboardLayout(const QString &layout) : m_set(setLayout(layout)) {}
+    ~ScopedKeyboardLayout() { setLayout(u"us"_s); }
+    bool isSet() const { return m_set; }
+
+private:
+    static bool setLayout(const QString &layout)
+    {
+        QProcess process;
+        process.start(u"setxkbmap"_s, {u"-layout"_s, layout});
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+    bool m_set;
+};
 
 qint64 threadProcessorMs()
 {
@@ -168,6 +193,8 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(),
                  "xdotool (Debian package xdotool) sends the real input");
+        // As main() does.
+        KeyboardLayouts::followKeyPlaces();
     }
 
     void cleanup()
@@ -439,6 +466,91 @@ private Q_SLOTS:
         QVERIFY(findWindow<WelcomeWindow>());
         program.endProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The wizard's letter keys on the keyboard layouts its users type with: the key pressed
+    // is a key code, which the display's layout turns into its letter, as a keyboard does.
+    void lettersOnKeyboardLayouts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("layout"); // setxkbmap's
+        QTest::addColumn<QString>("key");    // xdotool's: alt+<key code> or <key code>
+        QTest::addColumn<bool>("afterNext"); // pressed on the second question
+        QTest::addColumn<int>("option");     // the answer it picks; -1: none
+        QTest::addColumn<int>("position");   // where the wizard is after it
+        // Key codes of a PC keyboard, named by the US layout's letters: Y 29, D 40, H 43,
+        // L 46, V 55, N 57, Z 52.
+        QTest::newRow("Arabic, Arabic layout, the Y key: Yes")
+            << u"ar"_s << u"ara"_s << u"29"_s << false << 0 << 0;
+        QTest::newRow("Arabic, Arabic layout, Alt+alef: Next")
+            << u"ar"_s << u"ara"_s << u"alt+43"_s << false << -1 << 1;
+        QTest::newRow("Arabic, US layout, Alt+H: Next")
+            << u"ar"_s << u"us"_s << u"alt+43"_s << false << -1 << 1;
+        QTest::newRow("Arabic, US layout, Alt+V: Back")
+            << u"ar"_s << u"us"_s << u"alt+55"_s << true << -1 << 0;
+        QTest::newRow("Russian, Russian layout, De: Yes")
+            << u"ru"_s << u"ru"_s << u"46"_s << false << 0 << 0;
+        QTest::newRow("Russian, US layout, the L key: Yes")
+            << u"ru"_s << u"us"_s << u"46"_s << false << 0 << 0;
+        QTest::newRow("Russian, US layout, the Y key: No")
+            << u"ru"_s << u"us"_s << u"29"_s << false << 1 << 0;
+        QTest::newRow("Russian, US layout, Alt+L: Next")
+            << u"ru"_s << u"us"_s << u"alt+46"_s << false << -1 << 1;
+        QTest::newRow("Russian, Russian layout, Alt+En: Back")
+            << u"ru"_s << u"ru"_s << u"alt+29"_s << true << -1 << 0;
+        QTest::newRow("English, Russian layout, the Y key: Yes")
+            << u"en"_s << u"ru"_s << u"29"_s << false << 0 << 0;
+        QTest::newRow("English, Arabic layout, Alt+N: Next")
+            << u"en"_s << u"ara"_s << u"alt+57"_s << false << -1 << 1;
+        QTest::newRow("German, US layout, Alt+Z: Back")
+            << u"de"_s << u"us"_s << u"alt+52"_s << true << -1 << 0;
+        // The German Z's place types y on a US layout: one script, so only y counts.
+        QTest::newRow("German, US layout, Alt+Y: nothing")
+            << u"de"_s << u"us"_s << u"alt+29"_s << true << -1 << 1;
+    }
+    void lettersOnKeyboardLayouts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, layout);
+        QFETCH(QString, key);
+        QFETCH(bool, afterNext);
+        QFETCH(int, option);
+        QFETCH(int, position);
+
+        installTranslations(QLocale(language));
+        const auto english = qScopeGuard([] { installTranslations(QLocale::c()); });
+        ProgramState state;
+        beginNewTest(state, 1995);
+        auto wizard = std::make_unique<QuestionWizard>(state.test);
+        wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+        wizard->show();
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        const auto optionButton = [&wizard](int index) {
+            return wizard->findChild<QRadioButton *>(u"optAnswer_%1"_s.arg(index));
+        };
+        if (afterNext)
+            wizard->findChild<QAbstractButton *>(u"cmdNext"_s)->click();
+        const int startedAt = afterNext ? 1 : 0;
+        QCOMPARE(wizard->currentPosition(), startedAt);
+        // Another answer than the one the key picks, so that the key has to change it.
+        optionButton(option == 1 ? 2 : 1)->setChecked(true);
+
+        const ScopedKeyboardLayout active(layout);
+        QVERIFY2(active.isSet(), "setxkbmap could not set the layout");
+        // The display sends its new keymap before the key: Qt reads the key with it.
+        QVERIFY(xdotool({u"key"_s, u"--clearmodifiers"_s, key}));
+        if (option >= 0)
+            QTRY_VERIFY(optionButton(option)->isChecked());
+        if (position != startedAt) {
+            QTRY_COMPARE(wizard->currentPosition(), position);
+        } else if (option < 0) {
+            // The digit 3 picks May Be on every layout here: once it has, the key before
+            // it has been handled too.
+            QVERIFY(xdotool({u"key"_s, u"--clearmodifiers"_s, u"12"_s}));
+            QTRY_VERIFY(optionButton(2)->isChecked());
+            QCOMPARE(wizard->currentPosition(), position);
+        }
     }
 
     // Fifty whole tests with Start Again in one run keep no more memory at the fiftieth

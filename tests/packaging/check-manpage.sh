@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 # SPDX-License-Identifier: MIT
 
-# check-manpage.sh <manual page> <program>
+# check-manpage.sh <manual page> <program> <sources folder> <key-table.py> <.ts files...>
 # The manual page renders without a warning from man (as lintian checks it), and it
-# documents every option the program's --help lists, so the two never drift apart.
+# keeps up with what changes elsewhere: it documents every option the program's --help
+# lists, every environment variable the sources read, and the wizard's keys in every
+# language as the .ts files give them.
 set -euo pipefail
-page=$1 program=$2
+page=$1 program=$2 sources=$3 key_table=$4
+shift 4
 status=0
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 if [ -n "$warnings" ]; then
@@ -26,4 +29,20 @@ while read -r option; do
     status=1
   fi
 done <<<"$options"
+
+# The ENVIRONMENT section names each variable the program reads itself.
+environment=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH [^E]/p' "$page")
+variables=$(grep -rhoE '(absoluteEnvironmentPath|qEnvironmentVariable[A-Za-z]*|qgetenv|getenv)\("[A-Z_]+"' \
+  "$sources" | grep -oE '"[A-Z_]+"' | tr -d '"' | sort -u)
+[ -n "$variables" ] || { echo "FAIL: no environment variable found in $sources"; exit 1; }
+for variable in $variables; do
+  if grep -qE "^\.B[RI]? .*\b$variable\b" <<<"$environment"; then
+    echo "documented: \$$variable"
+  else
+    echo "FAIL: the ENVIRONMENT section does not name $variable"
+    status=1
+  fi
+done
+
+python3 "$key_table" --format man --check "$page" "$@" || status=1
 exit $status

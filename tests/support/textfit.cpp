@@ -60,6 +60,9 @@ QString labelFault(const QLabel *label)
     int flags = int(label->alignment());
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
+    // A label with a buddy shows its access key underlined, without the "&".
+    if (label->buddy())
+        flags |= Qt::TextShowMnemonic;
     const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
     if (needed.width() <= room.width() && needed.height() <= room.height())
         return QString();
@@ -178,6 +181,8 @@ QList<QRect> inkOf(QWidget *widget)
             int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
             if (label->wordWrap())
                 flags |= Qt::TextWordWrap;
+            if (label->buddy())
+                flags |= Qt::TextShowMnemonic;
             ink << textRect(room, flags, label->text());
         }
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {

@@ -1,96 +1,13 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
-#include "widgets/accessibility.h"
-
-#include "widgets/linklabel.h"
-#include "widgets/optionbutton.h"
+#include "access/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QSet>
 
 namespace {
-
-// A link caption: the link role, its caption as name, and a press action that opens it.
-class LinkAccessible : public QAccessibleWidget
-{
-public:
-    explicit LinkAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<LinkLabel *>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-// An option button with the control that asks its question as its label.
-class OptionAccessible : public QAccessibleWidget
-{
-public:
-    explicit OptionAccessible(OptionButton *option)
-        : QAccessibleWidget(option, QAccessible::RadioButton)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return option()->text().remove(u'&');
-        return QAccessibleWidget::text(kind);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = option()->isChecked();
-        return state;
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == toggleAction() || action == pressAction())
-            option()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        auto relations = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Label) && option()->question()) {
-            if (QAccessibleInterface *question =
-                    QAccessible::queryAccessibleInterface(option()->question()))
-                relations.append({question, QAccessible::Label});
-        }
-        return relations;
-    }
-
-private:
-    OptionButton *option() const { return static_cast<OptionButton *>(widget()); }
-};
 
 // Widgets marked for a way of reading, each for as long as it lives.
 class Marks
@@ -199,12 +116,6 @@ QAccessibleInterface *programInterfaces(const QString &className, QObject *objec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    // A class name of the program's own is asked for only while that part of the object
-    // lives, never during its destruction.
-    if (className == QLatin1String("LinkLabel"))
-        return new LinkAccessible(static_cast<LinkLabel *>(widget));
-    if (className == QLatin1String("OptionButton"))
-        return new OptionAccessible(static_cast<OptionButton *>(widget));
     if (notifications().contains(object))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (leavingOutCovered().contains(object))

@@ -6,10 +6,10 @@
 class QWidget;
 
 // What assistive technology (a screen reader through AT-SPI) reads from the program's
-// widgets beyond Qt's own interfaces: link captions as links with a press action, option
-// buttons with the question they answer as their label, the program's plain top-level
-// windows as windows, containers that leave out the children covered by a sibling, and
-// boxes read as they appear.
+// widgets beyond Qt's own interfaces: the program's plain top-level windows as windows,
+// containers that leave out the children covered by a sibling, and boxes read as they
+// appear. (The program's own widgets, link captions and option buttons, bring their
+// interfaces with them.)
 namespace Accessibility {
 
 // Puts the program's interfaces in place; later calls do nothing. Qt keeps the first

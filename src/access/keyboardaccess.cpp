@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
-#include "widgets/keyboardaccess.h"
+#include "access/keyboardaccess.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
