@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -355,20 +356,33 @@ void DesignLayout::invalidate()
 void DesignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    // A design inside a window not on screen keeps the place it was given until the window
-    // shows: the sizes a window passes through before it is shown (a frame about to be
-    // maximised) would only lay its texts out again and again.
-    if (m_design.fit == Design::Fit::Given && !m_rect.isNull() && !surface()->isVisible()) {
-        m_deferred = rect;
-        return;
-    }
     placeIn(rect);
 }
 
 void DesignLayout::placeIn(const QRect &rect)
 {
+    // A surface of no size shows nothing: its design keeps its last place.
+    if (rect.isEmpty())
+        return;
+    // Showing a scroll bar may lay the surface out again from inside this pass: that pass
+    // comes after this one.
+    if (m_settingBars) {
+        m_again = rect;
+        return;
+    }
+    placeOnce(rect);
+    while (!m_again.isNull()) {
+        const QRect again = m_again;
+        m_again = QRect();
+        placeOnce(again);
+    }
+}
+
+void DesignLayout::placeOnce(const QRect &rect)
+{
+    // The scroll bars' ranges change on the way: their values are applied once, at the end.
+    const QScopedValueRollback<bool> placing(m_settingBars, true);
     m_rect = rect;
-    m_deferred = QRect();
     m_viewport = rect;
     m_placement = Design::place(m_design, *m_measures, roomFor(rect.size()));
     if (m_design.scrolls) {
@@ -427,7 +441,10 @@ QScrollBar *DesignLayout::makeScrollBar(Qt::Orientation orientation)
     auto *scrollBar = new QScrollBar(orientation, surface());
     scrollBar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("designScrollAcross")
                                                            : QStringLiteral("designScrollDown"));
-    connect(scrollBar, &QScrollBar::valueChanged, this, [this] { apply(); });
+    connect(scrollBar, &QScrollBar::valueChanged, this, [this] {
+        if (!m_settingBars)
+            apply();
+    });
     return scrollBar;
 }
 
@@ -557,8 +574,15 @@ bool DesignLayout::eventFilter(QObject *watched, QEvent *event)
             keepInsideScreen();
         }
         break;
-    case QEvent::Move:
     case QEvent::Resize:
+        // What keeps to the window's outer edge follows it, whatever its container does
+        // (a main window too narrow to lay out its central widget at all).
+        if (watched == window() && watched != surface() && !m_rect.isNull() &&
+            std::any_of(m_design.controls.cbegin(), m_design.controls.cend(),
+                        [](const Design::Control &control) { return control.outerEdge; }))
+            placeIn(m_rect);
+        [[fallthrough]];
+    case QEvent::Move:
         // Once the window manager has framed the window, its frame is known: the window
         // fits the screen with that frame.
         if (watched == window() && m_design.fit == Design::Fit::Fixed && window()->isVisible()) {
@@ -572,10 +596,6 @@ bool DesignLayout::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Show:
-        if (watched == surface() && !m_deferred.isNull()) {
-            placeIn(m_deferred);
-            m_deferred = QRect();
-        }
         if (watched == window() && m_design.fit == Design::Fit::Fixed && !m_opened) {
             m_opened = true;
             keepInsideScreen();

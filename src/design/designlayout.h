@@ -96,6 +96,7 @@ private:
     Design::Room roomFor(const QSize &size) const;
     const Design::Placement &natural() const;
     void placeIn(const QRect &rect);
+    void placeOnce(const QRect &rect);
     void apply();
     QScrollBar *makeScrollBar(Qt::Orientation orientation);
     void openWindow();
@@ -108,7 +109,7 @@ private:
     mutable std::optional<Design::Placement> m_natural;
     Design::Placement m_placement;
     QRect m_rect;
-    QRect m_deferred;
+    QRect m_again;
     QRect m_viewport;
     QPointer<QScrollBar> m_horizontal;
     QPointer<QScrollBar> m_vertical;
@@ -116,5 +117,6 @@ private:
     // The window frame the screen's room was measured with.
     mutable QMargins m_frameUsed;
     bool m_placing = false;
+    bool m_settingBars = false;
     bool m_opened = false;
 };

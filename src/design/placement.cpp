@@ -367,7 +367,7 @@ Placement place(const Window &design, const Measures &measures, const Room &room
         placement.minimum.setHeight(lowestEdge(design, tree, shortest));
     }
 
-    QSize content = room.size.isEmpty() ? placement.natural : room.size;
+    QSize content = room.size.isValid() ? room.size : placement.natural;
     if (design.scrolls)
         content = content.expandedTo(placement.minimum);
     placement.content = content;

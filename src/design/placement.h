@@ -30,7 +30,7 @@ public:
 // The room the surface has.
 struct Room
 {
-    // The surface's size in pixels; an empty size lays the design out at its own size.
+    // The surface's size in pixels; an invalid size lays the design out at its own size.
     QSize size;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     // How much wider the window is, frame included, than the surface (for outer-edge anchors).

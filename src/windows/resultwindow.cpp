@@ -105,7 +105,9 @@ const Design::Window &ResultWindow::design()
     using Design::Sizing;
     using Design::Squeeze;
     static const Design::Window window = [] {
-        Design::Window made{{10545, 6435}, {}, Design::Fit::Given};
+        // Where the frame's area is smaller than the window needs, the area scrolls it.
+        Design::Window made{
+            {10545, 6435}, {}, Design::Fit::Given, Design::Opening::AsPlaced, false};
         QList<Design::Control> &controls = made.controls;
         controls.append({"Label1", {120, 90, 0, 0}, nullptr, Sizing::Text});
         // The chart's columns close up when the window is narrower than designed; the
@@ -316,7 +318,8 @@ int ResultWindow::fittedWidth() const
     // widens around them so that the client area keeps its designed width, where the area
     // holds it.
     const int designed = outerSizeFor(widget()->sizeHint()).width();
-    return m_areaWidth > 0 ? std::min(designed, m_areaWidth) : designed;
+    const int least = outerSizeFor(m_layout->placement().minimum).width();
+    return m_areaWidth > 0 ? std::max(least, std::min(designed, m_areaWidth)) : designed;
 }
 
 RichTextBox *ResultWindow::reportBox() const

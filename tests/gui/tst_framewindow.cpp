@@ -446,11 +446,18 @@ void FrameTest::resultFollowsFrame()
     ResultWindow *result = findWindow<ResultWindow>();
     RichTextBox *report = result->reportBox();
     QWidget *viewport = frame->documentArea()->viewport();
-    // The report box ends 500 twips above the window's lower edge.
+    // The report box ends 500 twips above the window's lower edge; the window fills the
+    // area's height, but keeps a few lines of its report, below which the area scrolls it.
+    const Design::Control &box =
+        ResultWindow::design().controls[Design::indexOf(ResultWindow::design(), "RTB")];
+    const int leastReport = Twips::toPixels(box.minimumHeight);
+    const int least = Twips::toPixels(box.twips.y()) + leastReport +
+                      Twips::toPixels(box.bottomGap) + result->height() -
+                      result->contentsRect().height();
     const auto fillsArea = [&] {
-        return result->height() == viewport->height() &&
+        return result->height() == std::max(viewport->height(), least) &&
                report->geometry().bottom() + 1 ==
-                   result->contentsRect().height() - Twips::toPixels(500);
+                   result->contentsRect().height() - Twips::toPixels(box.bottomGap);
     };
     QTRY_VERIFY(fillsArea());
 
@@ -459,13 +466,13 @@ void FrameTest::resultFollowsFrame()
     QTRY_COMPARE(frame->height(), 500);
     QTRY_VERIFY(fillsArea());
 
-    // Too small for the report: the window follows the area, the report keeps its height.
-    const int reportHeight = report->height();
+    // Too small for the report: the window keeps a few lines of it, and the area scrolls.
     frame->resize(frame->minimumSize());
     QTRY_COMPARE(frame->size(), frame->minimumSize());
-    QTRY_COMPARE(result->height(), viewport->height());
-    QVERIFY(viewport->height() < report->y() + Twips::toPixels(500));
-    QCOMPARE(report->height(), reportHeight);
+    QTRY_VERIFY(fillsArea());
+    QVERIFY(viewport->height() < least);
+    const int reportHeight = report->height();
+    QCOMPARE(reportHeight, leastReport);
     QCOMPARE(frame->findChild<QPushButton *>(QStringLiteral("cmdSave"))->x(),
              frame->frameGeometry().width() - 212);
 
