@@ -23,7 +23,7 @@ for picture in "$cells"/*.png; do
   base=$(basename "$picture" .png)
   echo "${base%-*}"
 done | sort -u | while read -r window_language; do
-  montage -label '%t' "$cells/$window_language"-*.png -tile x1 -geometry +6+6 \
+  montage -label '%t' "$cells/$window_language"-*.png -tile x1 -geometry '720x720>+6+6' \
     -background '#dddddd' "$sheets/$window_language.png"
 done
 ls "$sheets"

@@ -137,7 +137,10 @@ private Q_SLOTS:
                 // at the window's next event.
                 QVERIFY(QTest::qWaitForWindowExposed(window));
                 if (!QTest::qWaitFor(
-                        [window] { return window->frameGeometry().size() != window->size(); },
+                        [window] {
+                            const QRect frame = window->frameGeometry();
+                            return !frame.isEmpty() && frame.size() != window->size();
+                        },
                         TimeLimits::scaledMs(2000)))
                     qInfo("%s: its frame is not known; checked as it stands", qPrintable(name));
                 QCoreApplication::processEvents();

@@ -280,7 +280,9 @@ QString outsideScreen(const QWidget *window)
 {
     // A pixel of rounding where the platform maximises a window at a fractional scale.
     const QRect available = window->screen()->availableGeometry().adjusted(-1, -1, 1, 1);
-    const QRect frame = window->frameGeometry();
+    // Where the window system has not told the frame yet, the window itself.
+    const QRect frame =
+        window->frameGeometry().isEmpty() ? window->geometry() : window->frameGeometry();
     if (available.contains(frame))
         return {};
     return u"%1: frame %2 (window %3) outside %4"_s.arg(
