@@ -89,6 +89,8 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     const auto [boardLink, visitLink, offer] = buildLinks();
     buildDocumentBox();
     const auto [save, print] = buildButtons();
+    // Placed before the document is written: its text is laid out once, at the box's width.
+    new DesignLayout(this, design());
     // Reading order, from the links above the document to the offer below the buttons.
     KeyboardAccess::setTabOrder({boardLink, visitLink, m_rtb, save, print, offer});
     KeyboardAccess::pressButtonsOnEnter(this);
@@ -101,7 +103,6 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // The reader starts at "Personality Type:", in the document rather than on a link.
     m_rtb->setSelectionStart(0);
     m_rtb->setFocus();
-    new DesignLayout(this, design());
 }
 
 std::array<QWidget *, 3> ResultDocumentWindow::buildLinks()
