@@ -626,12 +626,17 @@ private Q_SLOTS:
         QCOMPARE(report->geometry().bottom() + 1, window.widget()->height() - Twips::toPixels(500));
         QVERIFY(report->height() >= Twips::toPixels(1800));
         QVERIFY(window.widget()->rect().contains(report->geometry()));
-        // The legend's names stay whole inside the window, clear of the chart.
-        QWidget *lastBar = child<QWidget>(&window, QStringLiteral("lblCurve_8"));
+        // The legend stays whole inside the window, clear of the chart: its squares past the
+        // last bar, the last type's caption and the base line, its names past them.
+        int chartEnd = 0;
+        for (const QString &part : {u"lblCurve_8"_s, u"Label19"_s, u"Line1"_s})
+            chartEnd = std::max(chartEnd, child<QWidget>(&window, part)->geometry().right());
         for (int index = 0; index < 9; ++index) {
             auto *name = child<QLabel>(&window, QStringLiteral("Label%1").arg(2 + index));
+            auto *square = child<QWidget>(&window, QStringLiteral("Shape%1").arg(index + 1));
             QVERIFY2(window.widget()->rect().contains(name->geometry()), qPrintable(name->text()));
-            QVERIFY(name->x() > lastBar->geometry().right());
+            QVERIFY2(square->x() > chartEnd, qPrintable(square->objectName()));
+            QVERIFY(name->x() > square->geometry().right());
         }
         // The report box covers the captions under it: none of them shows.
         QStringList faults = textsNotFitting(&window) + textsOverlapping(&window);
