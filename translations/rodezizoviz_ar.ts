@@ -260,7 +260,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
-        <translation>هل تربطك علاقة عاطفية وثيقة بمن حولك؟</translation>
+        <translation>هل أنت شديد الارتباط وجدانيًا بمن حولك؟</translation>
     </message>
     <message>
         <source>Do you accept failures easily?</source>
@@ -300,7 +300,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>هل تتميز بأسلوب فريد خاص بك؟</translation>
+        <translation>هل تتميز بأصالة خاصة بك؟</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>
@@ -412,7 +412,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
-        <translation>هل أنت عصبي جدًا بطبعك؟</translation>
+        <translation>هل أنت كثير التوتر بطبعك؟</translation>
     </message>
     <message>
         <source>Do you bond well with people?</source>
@@ -783,6 +783,51 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>«شخصية الجناح» هي نمط الشخصية الواقع على أحد جانبي الشخصية المحدَّدة، وهي تؤثر تأثيرًا كبيرًا في شخصية الإنسان.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>الكمالي</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>المُعين</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>المُنجِز</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>الرومانسي</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>المُلاحِظ</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>الوفيّ</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>الأبيقوري</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>الحامي</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>الوسيط</translation>
     </message>
 </context>
 <context>

@@ -300,7 +300,7 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>Haben Sie eine ganz eigene Originalität?</translation>
+        <translation>Sind Sie auf Ihre ganz eigene Art originell?</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>
@@ -388,7 +388,7 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Sind Sie ein Meister Ihres Fachs?</translation>
+        <translation>Beherrschen Sie Ihr Fach meisterhaft?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -404,7 +404,7 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     </message>
     <message>
         <source>Do you like to be popular and portray a very loud image?</source>
-        <translation>Sind Sie gern beliebt und treten sehr auffällig auf?</translation>
+        <translation>Mögen Sie es, beliebt zu sein und sehr auffällig aufzutreten?</translation>
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
@@ -631,7 +631,7 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Ausgeglichen</translation>
+        <translation>ausgeglichen</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -754,7 +754,7 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     </message>
     <message>
         <source>These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills.</source>
-        <translation>Sie haben die Werte eines Champions. Sie sind ein echter Macher im Leben. Misserfolge möchten Sie um jeden Preis vermeiden. Sie werden gern bewundert und erreichen Ihre Ziele. Sie geben stets Ihr Bestes und möchten kompetent und am Ende erfolgreich sein. Sie gewinnen gern und sind gut darin. Sie achten sehr auf Ihr Image und sind äußerst fokussiert. Sie sind extrovertiert und können hervorragend Kontakte knüpfen.</translation>
+        <translation>Sie haben die Werte eines Champions. Im Leben spielen Sie ganz vorne mit. Misserfolge möchten Sie um jeden Preis vermeiden. Sie werden gern bewundert und erreichen Ihre Ziele. Sie geben stets Ihr Bestes und möchten kompetent und am Ende erfolgreich sein. Sie gewinnen gern und sind gut darin. Sie achten sehr auf Ihr Image und sind äußerst fokussiert. Sie sind extrovertiert und können hervorragend Kontakte knüpfen.</translation>
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
@@ -783,6 +783,51 @@ Die Standardoptionen von Qt (-platform, -style, -reverse, -display, ...) werden 
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>Die FLÜGELPERSÖNLICHKEIT ist der Persönlichkeitstyp, der auf einer der beiden Seiten der ermittelten Persönlichkeit liegt und die Persönlichkeit des Menschen stark beeinflusst.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>der Perfektionist</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>der Helfer</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>der Macher</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>der Romantiker</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>der Beobachter</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>der Loyale</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>der Genießer</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>der Beschützer</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>der Vermittler</translation>
     </message>
 </context>
 <context>

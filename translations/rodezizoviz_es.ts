@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded es una herramienta interactiva e interesante para valorar tu personalidad y analizar tu forma de ser. Es ante todo una herramienta de diagnóstico de la actitud emocional ante la vida, que ayuda a comprenderse mejor a uno mismo y a los demás. Presenta los 9 tipos de personalidad y cómo evolucionan en situaciones de estrés y de plenitud.</translation>
+        <translation>RO Dezizoviz Izuvaded es una herramienta interactiva e interesante para valorar tu personalidad y analizar tu forma de ser. Es ante todo una herramienta de diagnóstico de la actitud emocional ante la vida, que ayuda a comprenderse mejor y a comprender a los demás. Presenta los 9 tipos de personalidad y cómo evolucionan en situaciones de estrés y de plenitud.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -232,7 +232,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Are you ready to take risks?</source>
-        <translation>¿Estás dispuesto a correr riesgos?</translation>
+        <translation>¿Te atreves a correr riesgos?</translation>
     </message>
     <message>
         <source>Do you have faith in your abilities?</source>
@@ -268,7 +268,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Are you a workaholic?</source>
-        <translation>¿Eres adicto al trabajo?</translation>
+        <translation>¿Eres una persona adicta al trabajo?</translation>
     </message>
     <message>
         <source>Do you believe that your achievements represent you personality?</source>
@@ -344,7 +344,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Do you feel insecure?</source>
-        <translation>¿Te sientes inseguro?</translation>
+        <translation>¿Sientes inseguridad?</translation>
     </message>
     <message>
         <source>Are you a decisive by nature?</source>
@@ -388,7 +388,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>¿Dominas tu oficio a la perfección?</translation>
+        <translation>¿Dominas tu oficio?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -396,7 +396,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Are you very aggressive?</source>
-        <translation>¿Eres muy agresivo?</translation>
+        <translation>¿Eres una persona muy agresiva?</translation>
     </message>
     <message>
         <source>Do you tolerate humiliation?</source>
@@ -412,7 +412,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
-        <translation>¿Eres muy nervioso por naturaleza?</translation>
+        <translation>¿Eres una persona muy nerviosa por naturaleza?</translation>
     </message>
     <message>
         <source>Do you bond well with people?</source>
@@ -631,7 +631,7 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Equilibrada</translation>
+        <translation>equilibrada</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -746,43 +746,88 @@ Las opciones estándar de Qt (-platform, -style, -reverse, -display, ...) se ace
     </message>
     <message>
         <source>You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals.</source>
-        <translation>Siempre estás en busca de la perfección. Nada te parece nunca lo bastante bueno. Eres muy compulsivo y te impulsa tu crítico interior. Tu principal objetivo es recuperar una sensación de serenidad como verdadera perfección. En el fondo temes equivocarte o ser malo, perverso o corruptible. Eres muy idealista y vives con un propósito claro. Puedes ser muy contenido y demasiado formal y estirado. Tienes mucha energía y elevados ideales sociales.</translation>
+        <translation>Siempre estás en busca de la perfección. Nada te parece nunca lo bastante bueno. Tienes fuertes tendencias compulsivas y te impulsa tu crítico interior. Tu principal objetivo es recuperar una sensación de serenidad como verdadera perfección. En el fondo temes equivocarte, obrar mal, hacer el mal o dejarte corromper. Eres muy idealista y vives con un propósito claro. Puedes tener un gran autocontrol y pecar de formalidad y rigidez. Tienes mucha energía y elevados ideales sociales.</translation>
     </message>
     <message>
         <source>You like being associated with humans. You are always ready to help others. You possess a high level of feeling of importance. You desire to be loved by all. At the same time your basic fear is being unloved. You are highly emotionally expressive. You are supportive and care for people. You reclaim your sense of humility in service to a higher will. You go an extra mile to help others in need. You do your duty expecting nothing in return. You are generous but may be possessive.</source>
-        <translation>Te gusta relacionarte con las personas. Siempre estás dispuesto a ayudar a los demás. Tienes un fuerte sentimiento de tu propia importancia. Deseas que todos te quieran. Al mismo tiempo, tu miedo básico es no ser querido. Expresas mucho tus emociones. Apoyas a los demás y te preocupas por la gente. Recuperas tu sentido de la humildad al servicio de una voluntad superior. Haces un esfuerzo adicional por ayudar a quienes lo necesitan. Cumples con tu deber sin esperar nada a cambio. Eres generoso, pero puedes ser posesivo.</translation>
+        <translation>Te gusta relacionarte con las personas. Siempre te ofreces a ayudar a los demás. Tienes un fuerte sentimiento de tu propia importancia. Deseas que todos te quieran. Al mismo tiempo, tu miedo básico es que no te quieran. Expresas mucho tus emociones. Apoyas a los demás y te preocupas por la gente. Recuperas tu sentido de la humildad al servicio de una voluntad superior. Haces un esfuerzo adicional por ayudar a quienes lo necesitan. Cumples con tu deber sin esperar nada a cambio. Eres una persona generosa, pero con tendencia a la posesividad.</translation>
     </message>
     <message>
         <source>These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills.</source>
-        <translation>Tienes los valores de un campeón. Eres un auténtico protagonista de la vida. Quieres evitar el fracaso a toda costa. Te gusta que te admiren y alcanzar tus metas. Siempre intentas dar lo mejor de ti y te gusta ser competente y, al final, tener éxito. Te gusta ganar y se te da bien. Cuidas mucho tu imagen y estás muy centrado en tus objetivos. Eres extrovertido y tienes una gran habilidad para crear contactos.</translation>
+        <translation>Tienes una mentalidad ganadora. Eres protagonista de tu propia vida. Quieres evitar el fracaso a toda costa. Te gusta que te admiren y alcanzar tus metas. Siempre intentas dar lo mejor de ti y te gusta ser competente y, al final, tener éxito. Te gusta ganar y se te da bien. Cuidas mucho tu imagen y te concentras a fondo en tus objetivos. Tienes un carácter extrovertido y una gran habilidad para crear contactos.</translation>
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>Eres del tipo sensible y retraído. Te consideras alguien especial. Buscas alcanzar un equilibrio emocional para volver a conectar con la fuente original. Valoras la individualidad, la creatividad y también la belleza. El lado negativo es que puedes ser envidioso, celoso y propenso a la melancolía y a la sensación de abandono. Eres temperamental y dramático por naturaleza. Te interesan mucho las artes.</translation>
+        <translation>Eres del tipo sensible y retraído. Te consideras alguien especial. Buscas alcanzar un equilibrio emocional para volver a conectar con la fuente original. Valoras la individualidad, la creatividad y también la belleza. El lado negativo es una tendencia a la envidia, a los celos, a la melancolía y a la sensación de abandono. Tienes por naturaleza un carácter temperamental y dramático. Te interesan mucho las artes.</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
-        <translation>En busca de la omnisciencia y el conocimiento, el tipo 5 centra su atención en observar, ocultarse y reservarse. Buscas la verdadera realización y la espiritualidad. Puedes ser propenso a la soledad, pero tienes tendencias suficientes para ser independiente. A veces puedes sentirte torpe en el trato social. Esto se supera fácilmente manteniendo vínculos con los demás. Tienes un intelecto agudo y necesitas tu intimidad. Eres independiente y te motivas a ti mismo. Eres reservado y vives aislado.</translation>
+        <translation>En busca de la omnisciencia y el conocimiento, el tipo 5 centra su atención en observar, ocultarse y reservarse. Buscas la verdadera realización y la espiritualidad. Puedes tender a la soledad, pero tienes suficiente inclinación a la independencia. A veces puedes sentirte torpe en el trato social. Esto se supera fácilmente manteniendo vínculos con los demás. Tienes un intelecto agudo y necesitas tu intimidad. Valoras tu independencia y sabes motivarte por tu cuenta. Tienes un carácter reservado y tiendes al aislamiento.</translation>
     </message>
     <message>
         <source>You are very loyal and may react strongly to betrayal. You suffer from phobias and are generally very cautious, fearful and insecure. You suffer from fear and anxiety. You are not trustful of people unless they have proven themselves. You tend to stay away from things that cause pain and sorrow. You are self-contradictory at times but other wise responsible. You have a suspicious and anxious nature.</source>
-        <translation>Eres muy leal y puedes reaccionar con fuerza ante una traición. Sufres fobias y en general eres muy cauteloso, temeroso e inseguro. Padeces miedo y ansiedad. No confías en la gente hasta que ha demostrado lo que vale. Tiendes a alejarte de lo que causa dolor y tristeza. A veces te contradices, pero por lo demás eres responsable. Tienes un carácter desconfiado y ansioso.</translation>
+        <translation>Eres muy leal y puedes reaccionar con fuerza ante una traición. Sufres fobias y en general te caracterizan una gran cautela, el temor y la inseguridad. Padeces miedo y ansiedad. No confías en la gente hasta que ha demostrado lo que vale. Tiendes a alejarte de lo que causa dolor y tristeza. A veces te contradices, pero por lo demás eres responsable. Tienes un carácter desconfiado y ansioso.</translation>
     </message>
     <message>
         <source>You are always in the search for clear-cut effort and focused awareness, which goes to preparation, imagination, and manifold options. You are easily distracted. Your main goal is to salvage wisdom of clear-headedness for precise work. You are extremely lively, exuberant, multitalented and diverse. You may be childish at times. You may not be organized but always manage to get work done. You are spontaneous and versatile. You are generally restless and always full of plans.</source>
-        <translation>Siempre buscas un esfuerzo bien definido y una atención concentrada, que se dirigen a la preparación, la imaginación y las múltiples opciones. Te distraes con facilidad. Tu principal objetivo es conservar la sabiduría de una mente clara para un trabajo preciso. Eres muy vivaz, exuberante, tienes múltiples talentos y muchas facetas. A veces puedes ser infantil. Quizá no seas organizado, pero siempre consigues sacar el trabajo adelante. Eres espontáneo y versátil. Por lo general eres inquieto y siempre estás lleno de planes.</translation>
+        <translation>Siempre buscas un esfuerzo bien definido y una atención concentrada, que se dirigen a la preparación, la imaginación y las múltiples opciones. Te distraes con facilidad. Tu principal objetivo es conservar la sabiduría de una mente clara para un trabajo preciso. Eres muy vivaz, exuberante, tienes múltiples talentos y muchas facetas. A veces puedes ser infantil. Quizá te falte organización, pero siempre consigues sacar el trabajo adelante. Eres una persona espontánea y versátil. Sueles tener un carácter inquieto y siempre tienes mil planes.</translation>
     </message>
     <message>
         <source>You believe in fair dealing, supremacy and influence. You fear being mortified, controlled, powerless or defenseless. Your goal of life is to repossess your intellect of virtue in order to concede a higher truth. You hate being controlled and make your own decisions. You are strong willed, practical and blunt. You maybe be dominating and always believe in having your way. You do not shy away from confrontations. You can be generous and caring.</source>
-        <translation>Crees en el trato justo, la supremacía y la influencia. Temes ser humillado, controlado, impotente o estar indefenso. El objetivo de tu vida es recuperar tu sentido de la virtud para admitir una verdad superior. Odias que te controlen y tomas tus propias decisiones. Tienes una gran fuerza de voluntad y eres práctico y directo. Puedes ser dominante y siempre quieres salirte con la tuya. No rehúyes los enfrentamientos. Puedes ser generoso y atento.</translation>
+        <translation>Crees en el trato justo, la supremacía y la influencia. Temes la humillación, que otros te controlen, la impotencia o la indefensión. El objetivo de tu vida es recuperar tu sentido de la virtud para admitir una verdad superior. Odias que te controlen y tomas tus propias decisiones. Tienes una gran fuerza de voluntad y sentido práctico, y hablas sin rodeos. Puedes ser dominante y siempre quieres salirte con la tuya. No rehúyes los enfrentamientos. Sabes mostrar generosidad y atención hacia los demás.</translation>
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
-        <translation>Como su propio nombre indica, te encanta cultivar buenas relaciones con todo el mundo. Aunque las personas de tipo 9 aman la paz, puede que aun así tengas que afrontar conflictos, disputas y complicaciones en la vida. Eres adaptable, paciente y sabes escuchar. Necesitas hacer valer tus propios sentimientos y no dejar siempre que los demás decidan por ti. Tiendes a evitar a toda costa las peleas y los enfrentamientos. Eres tranquilo y una buena compañía.</translation>
+        <translation>Como indica el nombre de Mediador, te encanta cultivar buenas relaciones con todo el mundo. Aunque las personas de tipo 9 aman la paz, puede que aun así tengas que afrontar conflictos, disputas y complicaciones en la vida. Eres adaptable, paciente y sabes escuchar. Necesitas hacer valer tus propios sentimientos y no dejar siempre que los demás decidan por ti. Tiendes a evitar a toda costa las peleas y los enfrentamientos. Tienes un carácter tranquilo y eres buena compañía.</translation>
     </message>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>La PERSONALIDAD DE ALA es el tipo de personalidad que está a uno u otro lado de la personalidad obtenida y que influye mucho en la personalidad de la persona.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>el Perfeccionista</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>el Ayudador</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>el Triunfador</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>el Romántico</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>el Observador</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>el Leal</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>el Epicúreo</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>el Protector</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>el Mediador</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you ready to take risks?</source>
-        <translation>Êtes-vous prêt à prendre des risques&#xa0;?</translation>
+        <translation>Osez-vous prendre des risques&#xa0;?</translation>
     </message>
     <message>
         <source>Do you have faith in your abilities?</source>
@@ -252,7 +252,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Do you have pride in yourself in being needed?</source>
-        <translation>Êtes-vous fier qu&apos;on ait besoin de vous&#xa0;?</translation>
+        <translation>Ressentez-vous de la fierté quand on a besoin de vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do you ditch your friends?</source>
@@ -260,7 +260,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
-        <translation>Êtes-vous très lié affectivement aux gens qui vous entourent&#xa0;?</translation>
+        <translation>Avez-vous des liens affectifs très forts avec les gens qui vous entourent&#xa0;?</translation>
     </message>
     <message>
         <source>Do you accept failures easily?</source>
@@ -268,7 +268,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you a workaholic?</source>
-        <translation>Êtes-vous un bourreau de travail&#xa0;?</translation>
+        <translation>Êtes-vous accro au travail&#xa0;?</translation>
     </message>
     <message>
         <source>Do you believe that your achievements represent you personality?</source>
@@ -308,7 +308,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Would you share even the most personal information and feelings with your romantic partner?</source>
-        <translation>Partageriez-vous même les informations et les sentiments les plus personnels avec votre partenaire amoureux&#xa0;?</translation>
+        <translation>Partageriez-vous même les informations et les sentiments les plus personnels avec la personne que vous aimez&#xa0;?</translation>
     </message>
     <message>
         <source>Do you like mingling with people?</source>
@@ -320,7 +320,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Do you possess the fear of being overwhelmed by the world?</source>
-        <translation>Avez-vous peur d&apos;être submergé par le monde&#xa0;?</translation>
+        <translation>Avez-vous peur que le monde vous submerge&#xa0;?</translation>
     </message>
     <message>
         <source>Is your religious faith unimportant to you?</source>
@@ -352,7 +352,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you well behaved and obedient?</source>
-        <translation>Êtes-vous bien élevé et obéissant&#xa0;?</translation>
+        <translation>Vous tenez-vous bien et obéissez-vous facilement&#xa0;?</translation>
     </message>
     <message>
         <source>Can you face others&apos; anger?</source>
@@ -376,7 +376,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>Êtes-vous souvent frustré&#xa0;?</translation>
+        <translation>Ressentez-vous souvent de la frustration&#xa0;?</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -388,7 +388,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Êtes-vous passé maître dans votre métier&#xa0;?</translation>
+        <translation>Excellez-vous dans votre métier&#xa0;?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -396,7 +396,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Are you very aggressive?</source>
-        <translation>Êtes-vous très agressif&#xa0;?</translation>
+        <translation>Faites-vous preuve d&apos;une grande agressivité&#xa0;?</translation>
     </message>
     <message>
         <source>Do you tolerate humiliation?</source>
@@ -408,7 +408,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
-        <translation>Avez-vous peur d&apos;être séparé de ceux que vous aimez&#xa0;?</translation>
+        <translation>Avez-vous peur de la séparation d&apos;avec vos êtres chers&#xa0;?</translation>
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
@@ -631,7 +631,7 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Équilibrée</translation>
+        <translation>équilibrée</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -746,43 +746,88 @@ Les options standard de Qt (-platform, -style, -reverse, -display, ...) sont acc
     </message>
     <message>
         <source>You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals.</source>
-        <translation>Vous êtes toujours en quête de perfection. Rien n&apos;est jamais assez bien pour vous. Vous êtes très compulsif et poussé par votre critique intérieur. Votre objectif principal est de retrouver une sérénité qui soit la vraie perfection. Au fond, vous craignez d&apos;avoir tort, d&apos;être mauvais, malveillant ou corruptible. Vous êtes très idéaliste et menez votre vie avec détermination. Vous pouvez être très maître de vous et trop collet monté. Vous débordez d&apos;énergie et avez de grands idéaux sociaux.</translation>
+        <translation>Vous êtes toujours en quête de perfection. Rien n&apos;est jamais assez bien pour vous. Vous avez de fortes tendances compulsives et votre critique intérieur vous pousse sans cesse. Votre objectif principal est de retrouver une sérénité qui soit la vraie perfection. Au fond, vous craignez d&apos;avoir tort, de mal agir, de faire le mal ou de vous laisser corrompre. Vous êtes très idéaliste et menez votre vie avec détermination. Vous pouvez avoir une grande maîtrise de vous-même et vous montrer trop collet monté. Vous débordez d&apos;énergie et avez de grands idéaux sociaux.</translation>
     </message>
     <message>
         <source>You like being associated with humans. You are always ready to help others. You possess a high level of feeling of importance. You desire to be loved by all. At the same time your basic fear is being unloved. You are highly emotionally expressive. You are supportive and care for people. You reclaim your sense of humility in service to a higher will. You go an extra mile to help others in need. You do your duty expecting nothing in return. You are generous but may be possessive.</source>
-        <translation>Vous aimez être entouré de monde. Vous êtes toujours prêt à aider les autres. Vous avez un sentiment très fort de votre importance. Vous désirez être aimé de tous. En même temps, votre peur fondamentale est de ne pas être aimé. Vous exprimez vos émotions très ouvertement. Vous êtes d&apos;un grand soutien et prenez soin des autres. Vous retrouvez le sens de l&apos;humilité en vous mettant au service d&apos;une volonté supérieure. Vous en faites toujours plus pour aider ceux qui sont dans le besoin. Vous faites votre devoir sans rien attendre en retour. Vous êtes généreux, mais parfois possessif.</translation>
+        <translation>Vous aimez avoir du monde autour de vous. Vous répondez toujours présent pour aider les autres. Vous avez un sentiment très fort de votre importance. Vous désirez que tout le monde vous aime. En même temps, votre peur fondamentale est qu&apos;on ne vous aime pas. Vous exprimez vos émotions très ouvertement. Vous êtes d&apos;un grand soutien et prenez soin des autres. Vous retrouvez le sens de l&apos;humilité en vous mettant au service d&apos;une volonté supérieure. Vous en faites toujours plus pour aider ceux qui sont dans le besoin. Vous faites votre devoir sans rien attendre en retour. Vous faites preuve de générosité, mais parfois aussi de possessivité.</translation>
     </message>
     <message>
         <source>These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills.</source>
-        <translation>Vous avez les valeurs d&apos;un champion. Vous êtes un véritable acteur de votre vie. Vous voulez éviter l&apos;échec à tout prix. Vous aimez être admiré et atteindre vos objectifs. Vous essayez toujours de donner le meilleur de vous-même et aimez être compétent et, au bout du compte, réussir. Vous aimez gagner et vous savez le faire. Vous êtes très soucieux de votre image et très concentré sur vos buts. Vous êtes extraverti et vous savez remarquablement bien développer votre réseau.</translation>
+        <translation>Vous avez les valeurs des champions. Vous tenez le premier rôle dans votre propre vie. Vous voulez éviter l&apos;échec à tout prix. Vous aimez susciter l&apos;admiration et atteindre vos objectifs. Vous essayez toujours de donner le meilleur de vous-même et tenez à faire preuve de compétence et, au bout du compte, à réussir. Vous aimez gagner et vous savez le faire. Vous accordez beaucoup d&apos;importance à votre image et savez vous concentrer pleinement sur vos buts. Vous avez une nature extravertie et vous savez remarquablement bien développer votre réseau.</translation>
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>Vous êtes du genre sensible et réservé. Vous vous considérez comme quelqu&apos;un de spécial. Vous cherchez à atteindre un équilibre émotionnel pour renouer avec la source originelle. Vous accordez de la valeur à l&apos;individualité, à la créativité et aussi à la beauté. Le revers de la médaille, c&apos;est que vous pouvez être envieux, jaloux et enclin à la mélancolie et au sentiment d&apos;abandon. Vous êtes de nature lunatique et théâtrale. Vous vous intéressez beaucoup aux arts.</translation>
+        <translation>Vous êtes du genre sensible et réservé. Vous vous considérez comme quelqu&apos;un de spécial. Vous cherchez à atteindre un équilibre émotionnel pour renouer avec la source originelle. Vous accordez de la valeur à l&apos;individualité, à la créativité et aussi à la beauté. Le revers de la médaille, c&apos;est une tendance à l&apos;envie, à la jalousie, à la mélancolie et au sentiment d&apos;abandon. Vous êtes de nature lunatique et théâtrale. Vous vous intéressez beaucoup aux arts.</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
-        <translation>En quête d&apos;omniscience et de connaissance, le type 5 concentre son attention sur l&apos;observation, la dissimulation et la retenue. Vous êtes en quête d&apos;un véritable accomplissement et de spiritualité. Vous êtes peut-être enclin à la solitude, mais vous avez assez de dispositions pour être indépendant. Il peut vous arriver de vous sentir mal à l&apos;aise en société. Vous pouvez facilement y remédier en entretenant des liens avec les autres. Vous avez l&apos;esprit vif et besoin de votre intimité. Vous êtes indépendant et savez vous motiver vous-même. Vous êtes secret et solitaire.</translation>
+        <translation>En quête d&apos;omniscience et de connaissance, le type 5 concentre son attention sur l&apos;observation, la dissimulation et la retenue. Vous êtes en quête d&apos;un véritable accomplissement et de spiritualité. Vous avez peut-être tendance à la solitude, mais vous avez assez de dispositions pour l&apos;indépendance. Il peut vous arriver de vous sentir mal à l&apos;aise en société. Vous pouvez facilement y remédier en entretenant des liens avec les autres. Vous avez l&apos;esprit vif et besoin de votre intimité. Vous tenez à votre indépendance et savez vous motiver vous-même. Vous avez une nature secrète et solitaire.</translation>
     </message>
     <message>
         <source>You are very loyal and may react strongly to betrayal. You suffer from phobias and are generally very cautious, fearful and insecure. You suffer from fear and anxiety. You are not trustful of people unless they have proven themselves. You tend to stay away from things that cause pain and sorrow. You are self-contradictory at times but other wise responsible. You have a suspicious and anxious nature.</source>
-        <translation>Vous êtes très loyal et pouvez réagir vivement à la trahison. Vous souffrez de phobies et êtes en général très prudent, craintif et peu sûr de vous. Vous êtes en proie à la peur et à l&apos;anxiété. Vous ne faites confiance aux gens que lorsqu&apos;ils ont fait leurs preuves. Vous avez tendance à vous tenir à l&apos;écart de ce qui cause douleur et chagrin. Vous êtes parfois en contradiction avec vous-même, mais par ailleurs responsable. Vous êtes de nature méfiante et anxieuse.</translation>
+        <translation>Vous faites preuve d&apos;une grande loyauté et pouvez réagir vivement à la trahison. Vous souffrez de phobies&#xa0;; en général, une grande prudence, la crainte et le manque d&apos;assurance vous caractérisent. Vous êtes en proie à la peur et à l&apos;anxiété. Vous ne faites confiance aux gens que lorsqu&apos;ils ont fait leurs preuves. Vous avez tendance à vous tenir à l&apos;écart de ce qui cause douleur et chagrin. Vous êtes parfois en contradiction avec vous-même, mais par ailleurs responsable. Vous êtes de nature méfiante et anxieuse.</translation>
     </message>
     <message>
         <source>You are always in the search for clear-cut effort and focused awareness, which goes to preparation, imagination, and manifold options. You are easily distracted. Your main goal is to salvage wisdom of clear-headedness for precise work. You are extremely lively, exuberant, multitalented and diverse. You may be childish at times. You may not be organized but always manage to get work done. You are spontaneous and versatile. You are generally restless and always full of plans.</source>
-        <translation>Vous êtes toujours à la recherche d&apos;un effort bien défini et d&apos;une attention concentrée, tournés vers la préparation, l&apos;imagination et les multiples possibilités. Vous vous laissez facilement distraire. Votre objectif principal est de préserver la sagesse d&apos;un esprit clair pour un travail précis. Vous êtes extrêmement vif, exubérant, doué pour beaucoup de choses et aux multiples facettes. Vous pouvez parfois être puéril. Vous n&apos;êtes peut-être pas organisé, mais vous parvenez toujours à faire votre travail. Vous êtes spontané et polyvalent. Vous êtes généralement agité et toujours plein de projets.</translation>
+        <translation>Vous êtes toujours à la recherche d&apos;un effort bien défini et d&apos;une attention concentrée, tournés vers la préparation, l&apos;imagination et les multiples possibilités. Vous vous laissez facilement distraire. Votre objectif principal est de préserver la sagesse d&apos;un esprit clair pour un travail précis. Vous débordez de vivacité et d&apos;exubérance, avez des talents multiples et de nombreuses facettes. Vous avez parfois un côté puéril. Vous manquez peut-être d&apos;organisation, mais vous parvenez toujours à faire votre travail. Vous faites preuve de spontanéité et de polyvalence. En général, vous ne tenez pas en place et avez toujours mille projets en tête.</translation>
     </message>
     <message>
         <source>You believe in fair dealing, supremacy and influence. You fear being mortified, controlled, powerless or defenseless. Your goal of life is to repossess your intellect of virtue in order to concede a higher truth. You hate being controlled and make your own decisions. You are strong willed, practical and blunt. You maybe be dominating and always believe in having your way. You do not shy away from confrontations. You can be generous and caring.</source>
-        <translation>Vous croyez en l&apos;honnêteté, en la suprématie et en l&apos;influence. Vous craignez d&apos;être humilié, contrôlé, impuissant ou sans défense. Le but de votre vie est de retrouver le sens de la vertu afin de reconnaître une vérité supérieure. Vous détestez être contrôlé et prenez vos propres décisions. Vous êtes volontaire, pragmatique et direct. Vous pouvez être dominateur et tenez toujours à imposer vos vues. Vous ne fuyez pas les confrontations. Vous savez être généreux et attentionné.</translation>
+        <translation>Vous croyez en l&apos;honnêteté, en la suprématie et en l&apos;influence. Vous craignez l&apos;humiliation, l&apos;emprise des autres, l&apos;impuissance ou l&apos;absence de défense. Le but de votre vie est de retrouver le sens de la vertu afin de reconnaître une vérité supérieure. Vous détestez qu&apos;on vous contrôle et prenez vos propres décisions. Vous avez une forte volonté, l&apos;esprit pratique et votre franc-parler. Vous pouvez avoir tendance à dominer et tenez toujours à imposer vos vues. Vous ne fuyez pas les confrontations. Vous savez faire preuve de générosité et d&apos;attention envers les autres.</translation>
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
-        <translation>Comme son nom l&apos;indique, vous aimez entretenir de bonnes relations avec tout le monde. Les personnes de type 9 aiment la paix, mais vous pouvez tout de même avoir à affronter des conflits, des différends et des complications dans la vie. Vous êtes adaptable, patient et à l&apos;écoute. Vous devez affirmer vos propres sentiments et ne pas toujours laisser les autres décider à votre place. Vous avez tendance à éviter à tout prix les disputes et les confrontations. Vous êtes d&apos;un naturel facile et de bonne compagnie.</translation>
+        <translation>Comme l&apos;indique le nom de Médiateur, vous aimez entretenir de bonnes relations avec tout le monde. Les personnes de type 9 aiment la paix, mais vous pouvez tout de même avoir à affronter des conflits, des différends et des complications dans la vie. Vous savez vous adapter, faire preuve de patience et être à l&apos;écoute. Vous devez affirmer vos propres sentiments et ne pas toujours laisser les autres décider à votre place. Vous avez tendance à éviter à tout prix les disputes et les confrontations. Vous êtes d&apos;un naturel facile et de bonne compagnie.</translation>
     </message>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>La PERSONNALITÉ D&apos;AILE est le type de personnalité situé d&apos;un côté ou de l&apos;autre de la personnalité obtenue, et qui influence fortement la personnalité de la personne.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>le Perfectionniste</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Altruiste</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>le Battant</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>le Romantique</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Observateur</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>le Loyal</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Épicurien</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>le Protecteur</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>le Médiateur</translation>
     </message>
 </context>
 <context>

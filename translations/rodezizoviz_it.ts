@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded è uno strumento interattivo e interessante per valutare la tua personalità e analizzare il tuo carattere. È soprattutto uno strumento diagnostico del modo emotivo ed espressivo di vivere, che aiuta a capire meglio sé stessi e gli altri. Descrive i 9 tipi di personalità e mostra come questi tipi si muovono nei momenti di stress e in quelli di crescita.</translation>
+        <translation>RO Dezizoviz Izuvaded è uno strumento interattivo e interessante per valutare la tua personalità e analizzare il tuo carattere. È soprattutto uno strumento diagnostico del modo emotivo ed espressivo di vivere, che aiuta a conoscersi meglio e a capire gli altri. Descrive i 9 tipi di personalità e mostra come questi tipi si muovono nei momenti di stress e in quelli di crescita.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -232,7 +232,7 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     </message>
     <message>
         <source>Are you ready to take risks?</source>
-        <translation>Sei disposto a correre dei rischi?</translation>
+        <translation>Te la senti di correre dei rischi?</translation>
     </message>
     <message>
         <source>Do you have faith in your abilities?</source>
@@ -252,7 +252,7 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     </message>
     <message>
         <source>Do you have pride in yourself in being needed?</source>
-        <translation>Provi orgoglio nel sentirti indispensabile?</translation>
+        <translation>Provi orgoglio quando gli altri hanno bisogno di te?</translation>
     </message>
     <message>
         <source>Do you ditch your friends?</source>
@@ -344,7 +344,7 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     </message>
     <message>
         <source>Do you feel insecure?</source>
-        <translation>Ti senti insicuro?</translation>
+        <translation>Provi un senso di insicurezza?</translation>
     </message>
     <message>
         <source>Are you a decisive by nature?</source>
@@ -631,7 +631,7 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Equilibrata</translation>
+        <translation>equilibrata</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -746,35 +746,35 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     </message>
     <message>
         <source>You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals.</source>
-        <translation>Sei sempre alla ricerca della perfezione. Nulla ti sembra mai abbastanza buono. Sei molto compulsivo e spinto dal tuo critico interiore. Il tuo obiettivo principale è ritrovare un senso di serenità, la vera perfezione. In fondo temi di essere nel torto, cattivo, malvagio o corruttibile. Sei molto idealista e hai obiettivi chiari nella vita. Puoi essere molto controllato e fin troppo rigido e formale. Sei pieno di energia e hai alti ideali sociali.</translation>
+        <translation>Sei sempre alla ricerca della perfezione. Nulla ti sembra mai abbastanza buono. Hai forti tendenze compulsive e ti spinge il tuo critico interiore. Il tuo obiettivo principale è ritrovare un senso di serenità, la vera perfezione. In fondo temi di essere nel torto, di agire male, di fare il male o di lasciarti corrompere. Sei molto idealista e hai obiettivi chiari nella vita. Puoi avere un forte autocontrollo e un modo di fare fin troppo rigido e formale. Hai molta energia e alti ideali sociali.</translation>
     </message>
     <message>
         <source>You like being associated with humans. You are always ready to help others. You possess a high level of feeling of importance. You desire to be loved by all. At the same time your basic fear is being unloved. You are highly emotionally expressive. You are supportive and care for people. You reclaim your sense of humility in service to a higher will. You go an extra mile to help others in need. You do your duty expecting nothing in return. You are generous but may be possessive.</source>
-        <translation>Ti piace stare con le persone. Sei sempre pronto ad aiutare gli altri. Hai un forte senso della tua importanza. Desideri essere amato da tutti. Allo stesso tempo, la tua paura di fondo è non essere amato. Esprimi le tue emozioni con grande intensità. Sostieni gli altri e ti prendi cura delle persone. Ritrovi il tuo senso di umiltà mettendoti al servizio di una volontà superiore. Fai sempre qualcosa in più per aiutare chi ha bisogno. Fai il tuo dovere senza aspettarti nulla in cambio. Sei generoso, ma puoi essere possessivo.</translation>
+        <translation>Ti piace stare con le persone. Sei sempre disponibile ad aiutare gli altri. Hai un forte senso della tua importanza. Desideri che tutti ti amino. Allo stesso tempo, la tua paura di fondo è che gli altri non ti amino. Esprimi le tue emozioni con grande intensità. Sostieni gli altri e ti prendi cura delle persone. Ritrovi il tuo senso di umiltà mettendoti al servizio di una volontà superiore. Fai sempre qualcosa in più per aiutare chi ha bisogno. Fai il tuo dovere senza aspettarti nulla in cambio. Hai un animo generoso, ma puoi tendere alla possessività.</translation>
     </message>
     <message>
         <source>These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills.</source>
-        <translation>Hai i valori di un campione. Sei un vero protagonista della vita. Vorresti evitare i fallimenti a ogni costo. Ti piace essere ammirato e raggiungere i tuoi obiettivi. Cerchi sempre di dare il meglio e ti piace essere competente e, alla fine, vincente. Ti piace vincere e ci sai fare. Curi molto la tua immagine e sei estremamente concentrato. Sei estroverso e hai un grande talento nel creare una rete di contatti.</translation>
+        <translation>Hai una mentalità vincente. Sei protagonista della tua vita. Vorresti evitare i fallimenti a ogni costo. Ti piace suscitare ammirazione e raggiungere i tuoi obiettivi. Cerchi sempre di dare il meglio e ti piace essere competente e, alla fine, vincente. Ti piace vincere e ci sai fare. Curi molto la tua immagine e hai una grande capacità di concentrazione. Hai un carattere estroverso e un grande talento nel creare una rete di contatti.</translation>
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>Sei un tipo sensibile e riservato. Ti consideri speciale. Il tuo obiettivo è raggiungere un equilibrio emotivo per ritrovare il legame con la fonte originaria. Dai valore anche all&apos;individualità, alla creatività e alla bellezza. Il lato negativo è che puoi essere invidioso, geloso e incline alla malinconia e a un senso di abbandono. Per natura sei lunatico e teatrale. Hai un forte interesse per l&apos;arte.</translation>
+        <translation>Sei un tipo sensibile e riservato. Ti consideri speciale. Il tuo obiettivo è raggiungere un equilibrio emotivo per ritrovare il legame con la fonte originaria. Dai valore anche all&apos;individualità, alla creatività e alla bellezza. Il lato negativo è una tendenza all&apos;invidia, alla gelosia, alla malinconia e a un senso di abbandono. Per natura hai un carattere lunatico e teatrale. Hai un forte interesse per l&apos;arte.</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
-        <translation>Alla ricerca dell&apos;onniscienza e della conoscenza, il tipo 5 concentra la sua attenzione sull&apos;osservare, sul nascondere e sul trattenere. Sei alla ricerca di una vera realizzazione e della spiritualità. Puoi essere incline alla solitudine, ma sai anche essere indipendente. A volte puoi sentirti a disagio con gli altri: è un disagio che puoi superare facilmente coltivando i rapporti sociali. Hai un intelletto acuto e hai bisogno della tua privacy. Sei indipendente e sai motivarti da solo. Sei riservato e tendi a isolarti.</translation>
+        <translation>Alla ricerca dell&apos;onniscienza e della conoscenza, il tipo 5 concentra la sua attenzione sull&apos;osservare, sul nascondere e sul trattenere. Sei alla ricerca di una vera realizzazione e della spiritualità. Puoi tendere alla solitudine, ma sai anche essere indipendente. A volte puoi sentirti a disagio con gli altri: è un disagio che puoi superare facilmente coltivando i rapporti sociali. Hai un intelletto acuto e hai bisogno della tua privacy. Sei indipendente e sai motivarti senza l&apos;aiuto di nessuno. Hai un carattere riservato e tendi a isolarti.</translation>
     </message>
     <message>
         <source>You are very loyal and may react strongly to betrayal. You suffer from phobias and are generally very cautious, fearful and insecure. You suffer from fear and anxiety. You are not trustful of people unless they have proven themselves. You tend to stay away from things that cause pain and sorrow. You are self-contradictory at times but other wise responsible. You have a suspicious and anxious nature.</source>
-        <translation>Sei molto leale e puoi reagire con forza a un tradimento. Soffri di fobie e in genere sei molto cauto, timoroso e insicuro. Sei spesso preda della paura e dell&apos;ansia. Non ti fidi delle persone finché non hanno dato prova di sé. Tendi a tenerti lontano da ciò che provoca dolore e sofferenza. A volte sei contraddittorio, ma per il resto sei responsabile. Hai un carattere sospettoso e ansioso.</translation>
+        <translation>Sei molto leale e puoi reagire con forza a un tradimento. Soffri di fobie e in genere ti caratterizzano una grande cautela, il timore e l&apos;insicurezza. Sei spesso preda della paura e dell&apos;ansia. Non ti fidi delle persone finché non hanno dato prova di sé. Tendi a stare alla larga da ciò che provoca dolore e sofferenza. A volte cadi in contraddizione, ma per il resto sei responsabile. Hai un carattere sospettoso e ansioso.</translation>
     </message>
     <message>
         <source>You are always in the search for clear-cut effort and focused awareness, which goes to preparation, imagination, and manifold options. You are easily distracted. Your main goal is to salvage wisdom of clear-headedness for precise work. You are extremely lively, exuberant, multitalented and diverse. You may be childish at times. You may not be organized but always manage to get work done. You are spontaneous and versatile. You are generally restless and always full of plans.</source>
-        <translation>Sei sempre alla ricerca di un impegno chiaro e di un&apos;attenzione concentrata, che si riversa nella preparazione, nell&apos;immaginazione e in molteplici possibilità. Ti distrai facilmente. Il tuo obiettivo principale è conservare la saggezza di una mente lucida per un lavoro preciso. Sei estremamente vivace, esuberante, ricco di talenti e poliedrico. A volte puoi essere infantile. Forse non sei organizzato, ma riesci sempre a portare a termine il lavoro. Sei spontaneo e versatile. In genere sei irrequieto e sempre pieno di progetti.</translation>
+        <translation>Sei sempre alla ricerca di un impegno chiaro e di un&apos;attenzione concentrata, che si riversa nella preparazione, nell&apos;immaginazione e in molteplici possibilità. Ti distrai facilmente. Il tuo obiettivo principale è conservare la saggezza di una mente lucida per un lavoro preciso. Hai una natura estremamente vivace ed esuberante, ricca di talenti e poliedrica. A volte puoi essere infantile. Forse ti manca l&apos;organizzazione, ma riesci sempre a portare a termine il lavoro. Sei una persona spontanea e versatile. In genere hai un&apos;indole irrequieta e la testa sempre piena di progetti.</translation>
     </message>
     <message>
         <source>You believe in fair dealing, supremacy and influence. You fear being mortified, controlled, powerless or defenseless. Your goal of life is to repossess your intellect of virtue in order to concede a higher truth. You hate being controlled and make your own decisions. You are strong willed, practical and blunt. You maybe be dominating and always believe in having your way. You do not shy away from confrontations. You can be generous and caring.</source>
-        <translation>Credi nella correttezza, nella supremazia e nell&apos;influenza. Temi di essere umiliato, controllato, impotente o indifeso. Il tuo obiettivo nella vita è riappropriarti del senso della virtù per riconoscere una verità superiore. Detesti essere controllato e prendi da solo le tue decisioni. Hai una forte volontà, sei pratico e diretto. Puoi essere dominante e vuoi sempre fare a modo tuo. Non ti tiri indietro davanti agli scontri. Sai essere generoso e premuroso.</translation>
+        <translation>Credi nella correttezza, nella supremazia e nell&apos;influenza. Temi l&apos;umiliazione, il controllo da parte degli altri, l&apos;impotenza o la mancanza di difese. Il tuo obiettivo nella vita è riappropriarti del senso della virtù per riconoscere una verità superiore. Detesti che qualcuno ti controlli e prendi le tue decisioni in autonomia. Hai una forte volontà, senso pratico e un modo di parlare diretto. Puoi essere dominante e vuoi sempre fare a modo tuo. Non ti tiri indietro davanti agli scontri. Sai mostrare generosità e premura.</translation>
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
@@ -783,6 +783,51 @@ Le opzioni standard di Qt (-platform, -style, -reverse, -display, ...) sono acce
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>L&apos;ALA DELLA PERSONALITÀ è il tipo di personalità che si trova accanto alla personalità risultante, da una parte o dall&apos;altra, e ne influenza fortemente il carattere.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>il Perfezionista</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Altruista</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>il Realizzatore</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>il Romantico</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Osservatore</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>il Leale</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>l&apos;Epicureo</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>il Protettore</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>il Mediatore</translation>
     </message>
 </context>
 <context>

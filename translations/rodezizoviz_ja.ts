@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>在宅ビジネスのチャンス。ネットで起業して、オンラインで収入を得ましょう。このソフトウェアを、あなたのサイト専用のブランド版として入手できます。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業して、オンラインで収入を得ましょう。本製品は、あなたのサイト専用の自社ブランド版としても入手できます。</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -136,11 +136,11 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     <name>Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>このソフトをあなたのサイトのブランドで配布。ファンと訪問者が増えます。サイト名とリンクをここに。詳しくは「ヘルプ」か、こちらをクリック。</translation>
+        <translation>このソフトをあなたのサイトのブランドで配布。サイト名とリンクをここに。常連も訪問者も増えます。詳しくは「ヘルプ」か、こちらをクリック。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>在宅ビジネスのチャンス。ネットで起業し、オンラインで収入を。このソフトをあなたのサイト専用ブランドで。詳しくはこちらをクリック。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業し、オンラインで収入を。このソフトを自社製品として配布できます。詳しくはこちらをクリック。</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>Do you ditch your friends?</source>
-        <translation>友人を見捨てることがありますか？</translation>
+        <translation>友人を見捨てるほうですか？</translation>
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
@@ -308,7 +308,7 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>Would you share even the most personal information and feelings with your romantic partner?</source>
-        <translation>恋人やパートナーには、ごく個人的なことや本当の気持ちまで打ち明けられますか？</translation>
+        <translation>恋人やパートナーには、ごく個人的なことや本音まで打ち明けられますか？</translation>
     </message>
     <message>
         <source>Do you like mingling with people?</source>
@@ -344,7 +344,7 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>Do you feel insecure?</source>
-        <translation>不安を感じやすいですか？</translation>
+        <translation>自分に自信がないと感じますか？</translation>
     </message>
     <message>
         <source>Are you a decisive by nature?</source>
@@ -372,11 +372,11 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>Do you believe in confrontations?</source>
-        <translation>対立することも必要だと思いますか？</translation>
+        <translation>正面から対立するのは良いことだと思いますか？</translation>
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>よくイライラしますか？</translation>
+        <translation>思いどおりにならず、よくイライラしますか？</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -730,7 +730,7 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>The Trooper</source>
-        <translation>忠実家</translation>
+        <translation>忠実な人</translation>
     </message>
     <message>
         <source>The Epicure</source>
@@ -758,7 +758,7 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>あなたは繊細で、内にこもりがちなタイプです。自分は特別な存在だと考えています。心の平衡を得て、根源とのつながりを取り戻すことを目指します。個性や創造性、そして美を大切にします。マイナス面としては、人をうらやみ、嫉妬しやすく、憂うつや見捨てられたという気持ちに陥りやすいかもしれません。生まれつき気分の波が激しく、ドラマチックです。芸術に強い関心を持っています。</translation>
+        <translation>あなたは繊細で、内にこもりがちなタイプです。自分は特別な存在だと考えています。心の平衡を得て、根源とのつながりを取り戻すことを目指します。個性や創造性、そして美を大切にします。マイナス面としては、人をうらやみ、嫉妬しやすく、憂うつや見捨てられたという気持ちに陥りやすいかもしれません。生まれつき気分の波が激しく、芝居がかった面があります。芸術に強い関心を持っています。</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
@@ -778,11 +778,56 @@ Qt の標準オプション (-platform、-style、-reverse、-display など) �
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
-        <translation>その名のとおり、あなたは誰とでも良い関係を築くことを好みます。タイプ9は平和を愛しますが、それでも人生では対立や争い、ごたごたに直面しなければならないこともあるでしょう。順応性があり、忍耐強く、聞き上手です。自分の気持ちをはっきり伝え、何でも他人任せにしないことが必要です。けんかや対立は何としても避けようとする傾向があります。おおらかで、一緒にいて楽しい人です。</translation>
+        <translation>その名のとおり、あなたは誰とでも良い関係を築くことを好みます。タイプ9は平和を愛しますが、それでも人生では対立や争い、ごたごたに直面しなければならないこともあるでしょう。順応性があり、忍耐強く、聞き上手です。自分の気持ちをはっきり伝え、何でも他人任せにしないことが必要です。けんかや対立は何としても避けようとする傾向があります。おおらかで、一緒にいると楽しい人です。</translation>
     </message>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>「ウイング」とは、判定された性格タイプの両隣のどちらかにある性格タイプのことで、その人の性格に大きな影響を与えます。</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>完璧主義者</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>援助者</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>達成者</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>ロマンチスト</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>観察者</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>忠実な人</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>楽天家</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>守護者</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>調停者</translation>
     </message>
 </context>
 <context>

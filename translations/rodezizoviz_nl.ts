@@ -216,7 +216,7 @@ De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aa
     <name>QuestionBank</name>
     <message>
         <source>Are you a perfectionist?</source>
-        <translation>Ben je een perfectionist?</translation>
+        <translation>Ben je perfectionistisch?</translation>
     </message>
     <message>
         <source>Do you hate socializing?</source>
@@ -388,7 +388,7 @@ De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aa
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Ben je een meester in je vak?</translation>
+        <translation>Ben je een expert in je vak?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -404,7 +404,7 @@ De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aa
     </message>
     <message>
         <source>Do you like to be popular and portray a very loud image?</source>
-        <translation>Ben je graag populair en kom je heel opvallend over?</translation>
+        <translation>Vind je het fijn om populair te zijn en heel opvallend over te komen?</translation>
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
@@ -631,7 +631,7 @@ De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aa
     </message>
     <message>
         <source>Balanced</source>
-        <translation>In balans</translation>
+        <translation>in balans</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -783,6 +783,51 @@ De standaardopties van Qt (-platform, -style, -reverse, -display, ...) worden aa
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>De VLEUGELPERSOONLIJKHEID is het persoonlijkheidstype aan een van beide kanten van de vastgestelde persoonlijkheid, dat de persoonlijkheid van de persoon sterk beïnvloedt.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>de Perfectionist</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>de Helper</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>de Presteerder</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>de Romanticus</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>de Waarnemer</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>de Loyalist</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>de Levensgenieter</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>de Beschermer</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>de Bemiddelaar</translation>
     </message>
 </context>
 <context>

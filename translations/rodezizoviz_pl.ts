@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Kliknij po szczegóły.</translation>
+        <translation>Kliknij, aby poznać szczegóły.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -140,7 +140,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij po szczegóły.</translation>
+        <translation>Pomysł na biznes w domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni opatrzony marką swojej witryny. Kliknij, aby poznać szczegóły.</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Are you a workaholic?</source>
-        <translation>Czy masz skłonność do pracoholizmu?</translation>
+        <translation>Czy jesteś osobą uzależnioną od pracy?</translation>
     </message>
     <message>
         <source>Do you believe that your achievements represent you personality?</source>
@@ -300,7 +300,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Do you have your own originality?</source>
-        <translation>Czy masz własny, niepowtarzalny styl?</translation>
+        <translation>Czy cechuje cię oryginalność?</translation>
     </message>
     <message>
         <source>Do you easily give up when you face obstacles in a relationship?</source>
@@ -308,7 +308,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Would you share even the most personal information and feelings with your romantic partner?</source>
-        <translation>Czy jesteś w stanie zwierzyć się partnerowi lub partnerce nawet z najbardziej osobistych spraw i uczuć?</translation>
+        <translation>Czy jesteś w stanie zwierzyć się ukochanej osobie nawet z najbardziej osobistych spraw i uczuć?</translation>
     </message>
     <message>
         <source>Do you like mingling with people?</source>
@@ -388,7 +388,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Are you a master of your trade?</source>
-        <translation>Czy doskonale znasz się na swoim fachu?</translation>
+        <translation>Czy znasz swój fach po mistrzowsku?</translation>
     </message>
     <message>
         <source>Do you fail to understand emotional and softer needs?</source>
@@ -631,7 +631,7 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Zrównoważone</translation>
+        <translation>zrównoważone</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -783,6 +783,51 @@ Standardowe opcje Qt (-platform, -style, -reverse, -display, ...) są przyjmowan
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>OSOBOWOŚĆ SKRZYDŁA to sąsiadujący z wyznaczonym typem (z jednej lub z drugiej strony) typ osobowości, który silnie wpływa na osobowość człowieka.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>Perfekcjonista</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>Pomocnik</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>Zdobywca</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>Romantyk</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>Obserwator</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>Lojalista</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>Epikurejczyk</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>Obrońca</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>Rozjemca</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your personality and analyze your nature. It is principally a diagnostic tool for one&apos;s emotional and expressive outlook on life, which empowers to understand better about self and others. It plots the 9 distinct personality types and depicts how these types move during stressful and under flourishing situations.</source>
-        <translation>RO Dezizoviz Izuvaded é uma ferramenta interativa e interessante para avaliar sua personalidade e analisar sua natureza. É principalmente uma ferramenta de diagnóstico da forma emocional e expressiva de encarar a vida, que ajuda a entender melhor a si mesmo e aos outros. Ela apresenta os 9 tipos de personalidade e mostra como esses tipos se movem em situações de estresse e de crescimento.</translation>
+        <translation>RO Dezizoviz Izuvaded é uma ferramenta interativa e interessante para avaliar sua personalidade e analisar sua natureza. É principalmente uma ferramenta de diagnóstico da forma emocional e expressiva de encarar a vida, que ajuda você a se conhecer melhor e a entender os outros. Ela apresenta os 9 tipos de personalidade e mostra como esses tipos se movem em situações de estresse e de crescimento.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -232,7 +232,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Are you ready to take risks?</source>
-        <translation>Você está disposto a correr riscos?</translation>
+        <translation>Você tem disposição para correr riscos?</translation>
     </message>
     <message>
         <source>Do you have faith in your abilities?</source>
@@ -268,7 +268,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Are you a workaholic?</source>
-        <translation>Você é viciado em trabalho?</translation>
+        <translation>Você é uma pessoa viciada em trabalho?</translation>
     </message>
     <message>
         <source>Do you believe that your achievements represent you personality?</source>
@@ -344,7 +344,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Do you feel insecure?</source>
-        <translation>Você se sente inseguro?</translation>
+        <translation>Você sente insegurança?</translation>
     </message>
     <message>
         <source>Are you a decisive by nature?</source>
@@ -380,7 +380,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
-        <translation>Você tem pouca espontaneidade?</translation>
+        <translation>Falta espontaneidade em você?</translation>
     </message>
     <message>
         <source>Do you like the power of controlling others?</source>
@@ -408,7 +408,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
-        <translation>Você tem medo de se separar das pessoas que ama?</translation>
+        <translation>Você teme a separação de quem você ama?</translation>
     </message>
     <message>
         <source>Are you very nervous by nature?</source>
@@ -631,7 +631,7 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Equilibrada</translation>
+        <translation>equilibrada</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -746,43 +746,88 @@ As opções padrão do Qt (-platform, -style, -reverse, -display, ...) são acei
     </message>
     <message>
         <source>You are always in search of perfection. Nothing is ever good enough for you. You are highly compulsive and driven by your inner critic. Your main goal is to reclaim a sense of serenity for true perfection. Somewhere you fear of being wrong, bad evil or corruptible. You are highly idealistic and purposeful in life. You may be self controlled and too prim and proper. You are highly energetic and have high social ideals.</source>
-        <translation>Você está sempre em busca da perfeição. Nada nunca é bom o suficiente para você. É muito compulsivo e movido pelo seu crítico interior. Seu principal objetivo é resgatar um sentimento de serenidade, a verdadeira perfeição. No fundo, tem medo de estar errado, de ser mau, perverso ou corruptível. Você é muito idealista e tem propósitos claros na vida. Pode ser muito contido e certinho demais. Tem muita energia e elevados ideais sociais.</translation>
+        <translation>Você está sempre em busca da perfeição. Nada nunca é bom o suficiente para você. Tem fortes tendências compulsivas, e seu crítico interior não lhe dá trégua. Seu principal objetivo é resgatar um sentimento de serenidade, a verdadeira perfeição. No fundo, tem medo de errar, de agir mal, de fazer o mal ou de se deixar corromper. Você é muito idealista e tem propósitos claros na vida. Pode ter um autocontrole muito forte e um jeito certinho demais. Tem muita energia e elevados ideais sociais.</translation>
     </message>
     <message>
         <source>You like being associated with humans. You are always ready to help others. You possess a high level of feeling of importance. You desire to be loved by all. At the same time your basic fear is being unloved. You are highly emotionally expressive. You are supportive and care for people. You reclaim your sense of humility in service to a higher will. You go an extra mile to help others in need. You do your duty expecting nothing in return. You are generous but may be possessive.</source>
-        <translation>Você gosta de estar com as pessoas. Está sempre pronto para ajudar os outros. Tem um forte senso da própria importância. Deseja ser amado por todos. Ao mesmo tempo, seu medo básico é não ser amado. Você expressa muito as suas emoções. Apoia os outros e cuida das pessoas. Resgata seu senso de humildade servindo a uma vontade maior. Vai além do necessário para ajudar quem precisa. Cumpre seu dever sem esperar nada em troca. É generoso, mas pode ser possessivo.</translation>
+        <translation>Você gosta de estar com as pessoas. Está sempre à disposição para ajudar os outros. Tem um forte senso da própria importância. Deseja o amor de todos. Ao mesmo tempo, seu medo básico é não receber amor. Você expressa muito as suas emoções. Apoia os outros e cuida das pessoas. Resgata seu senso de humildade servindo a uma vontade maior. Vai além do necessário para ajudar quem precisa. Cumpre seu dever sem esperar nada em troca. É uma pessoa generosa, mas com tendência à possessividade.</translation>
     </message>
     <message>
         <source>These are the world values of a champion. You are the real player of life. You would like to avoid failures at all cost. You like being admired and accomplish your goals. You always try to give your best and like to be competent and finally successful. You like winning and are good at it. You are very conscious of your image and are highly focused. You are an extrovert and have great networking skills.</source>
-        <translation>Você tem os valores de um campeão. É um verdadeiro protagonista da vida. Quer evitar fracassos a qualquer custo. Gosta de ser admirado e de alcançar seus objetivos. Sempre procura dar o melhor de si e gosta de ser competente e, enfim, bem-sucedido. Você gosta de vencer e é bom nisso. Cuida muito da sua imagem e é extremamente focado. É extrovertido e tem grande habilidade para criar uma rede de contatos.</translation>
+        <translation>Você tem uma mentalidade vencedora. É protagonista da própria vida. Quer evitar fracassos a qualquer custo. Gosta de despertar admiração e de alcançar seus objetivos. Sempre procura dar o melhor de si e gosta de mostrar competência e, enfim, de alcançar o sucesso. Você gosta de vencer e se sai bem nisso. Cuida muito da sua imagem e tem uma enorme capacidade de foco. Tem um jeito extrovertido e grande habilidade para criar uma rede de contatos.</translation>
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>Você é do tipo sensível e reservado. Você se considera especial. Seu objetivo é alcançar um equilíbrio emocional para se reconectar com a fonte original. Você também valoriza a individualidade, a criatividade e a beleza. O lado negativo é que você pode ser invejoso, ciumento e propenso à melancolia e a um sentimento de abandono. Por natureza, é temperamental e dramático. Tem grande interesse pelas artes.</translation>
+        <translation>Você é do tipo sensível e reservado. Você se considera especial. Seu objetivo é alcançar um equilíbrio emocional para se reconectar com a fonte original. Você também valoriza a individualidade, a criatividade e a beleza. O lado negativo é a tendência à inveja, ao ciúme, à melancolia e a um sentimento de abandono. Por natureza, é temperamental e tem um lado dramático. Tem grande interesse pelas artes.</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
-        <translation>Em busca da onisciência e do conhecimento, a atenção do tipo 5 se volta para observar, esconder e reter. Você está em busca da verdadeira realização e da espiritualidade. Pode ter tendência à solidão, mas também sabe ser independente. Às vezes pode se sentir desajeitado socialmente. Isso pode ser superado facilmente mantendo vínculos sociais. Você tem um intelecto aguçado e precisa de privacidade. É independente e se motiva sozinho. É reservado e tende ao isolamento.</translation>
+        <translation>Em busca da onisciência e do conhecimento, a atenção do tipo 5 se volta para observar, esconder e reter. Você está em busca da verdadeira realização e da espiritualidade. Pode ter tendência à solidão, mas também sabe ser independente. Às vezes pode sentir falta de jeito no convívio social. Isso pode ser superado facilmente mantendo vínculos sociais. Você tem um intelecto aguçado e precisa de privacidade. É independente e se motiva por conta própria. Tem um jeito reservado e tende ao isolamento.</translation>
     </message>
     <message>
         <source>You are very loyal and may react strongly to betrayal. You suffer from phobias and are generally very cautious, fearful and insecure. You suffer from fear and anxiety. You are not trustful of people unless they have proven themselves. You tend to stay away from things that cause pain and sorrow. You are self-contradictory at times but other wise responsible. You have a suspicious and anxious nature.</source>
-        <translation>Você é muito leal e pode reagir fortemente a uma traição. Sofre de fobias e em geral é muito cauteloso, medroso e inseguro. Sofre com medo e ansiedade. Não confia nas pessoas até que elas provem seu valor. Tende a se afastar de coisas que causam dor e tristeza. Às vezes é contraditório, mas de resto é responsável. Você tem uma natureza desconfiada e ansiosa.</translation>
+        <translation>Você é muito leal e pode reagir fortemente a uma traição. Sofre de fobias e em geral vive com muita cautela, medo e insegurança. Sofre com medo e ansiedade. Não confia nas pessoas até que elas provem seu valor. Tende a se afastar de coisas que causam dor e tristeza. Às vezes cai em contradição, mas de resto é responsável. Você tem uma natureza desconfiada e ansiosa.</translation>
     </message>
     <message>
         <source>You are always in the search for clear-cut effort and focused awareness, which goes to preparation, imagination, and manifold options. You are easily distracted. Your main goal is to salvage wisdom of clear-headedness for precise work. You are extremely lively, exuberant, multitalented and diverse. You may be childish at times. You may not be organized but always manage to get work done. You are spontaneous and versatile. You are generally restless and always full of plans.</source>
-        <translation>Você está sempre em busca de um esforço bem definido e de uma atenção focada, que se voltam para o planejamento, a imaginação e múltiplas opções. Você se distrai com facilidade. Seu principal objetivo é preservar a sabedoria de uma mente clara para um trabalho preciso. É extremamente animado, exuberante, cheio de talentos e de interesses variados. Às vezes pode ser infantil. Talvez não seja organizado, mas sempre consegue terminar o trabalho. É espontâneo e versátil. Em geral é inquieto e está sempre cheio de planos.</translation>
+        <translation>Você está sempre em busca de um esforço bem definido e de uma atenção focada, que se voltam para o planejamento, a imaginação e múltiplas opções. Você se distrai com facilidade. Seu principal objetivo é preservar a sabedoria de uma mente clara para um trabalho preciso. Transborda animação e exuberância, tem muitos talentos e interesses variados. Às vezes pode ser infantil. Talvez lhe falte organização, mas sempre consegue terminar o trabalho. É uma pessoa espontânea e versátil. Em geral não sossega e tem sempre a cabeça cheia de planos.</translation>
     </message>
     <message>
         <source>You believe in fair dealing, supremacy and influence. You fear being mortified, controlled, powerless or defenseless. Your goal of life is to repossess your intellect of virtue in order to concede a higher truth. You hate being controlled and make your own decisions. You are strong willed, practical and blunt. You maybe be dominating and always believe in having your way. You do not shy away from confrontations. You can be generous and caring.</source>
-        <translation>Você acredita em jogo limpo, supremacia e influência. Tem medo de ser humilhado, controlado, impotente ou indefeso. Seu objetivo de vida é recuperar o senso de virtude para reconhecer uma verdade maior. Detesta ser controlado e toma suas próprias decisões. Tem força de vontade, é prático e direto. Pode ser dominador e sempre quer fazer as coisas do seu jeito. Não foge de confrontos. Pode ser generoso e atencioso.</translation>
+        <translation>Você acredita em jogo limpo, supremacia e influência. Tem medo da humilhação, de que os outros mandem em você, da impotência ou da falta de defesa. Seu objetivo de vida é recuperar o senso de virtude para reconhecer uma verdade maior. Detesta qualquer controle sobre você e toma suas próprias decisões. Tem força de vontade, senso prático e fala sem rodeios. Pode ter tendência a dominar e sempre quer fazer as coisas do seu jeito. Não foge de confrontos. Sabe demonstrar generosidade e atenção.</translation>
     </message>
     <message>
         <source>You love developing good relationships with everyone as the name itself suggests. Though 9 are peace lovers but still you may have to face conflicts, disputes and complications in life. You are adaptable, patient and good listeners. You need to assert you own feelings and not always let others decide for you. You tend to avoid fights and confrontations at all costs. You are easy going and good company.</source>
-        <translation>Como o próprio nome diz, você adora construir boas relações com todos. Embora as pessoas do tipo 9 amem a paz, você também pode ter de enfrentar conflitos, disputas e complicações na vida. Você é adaptável, paciente e sabe ouvir. Precisa afirmar os próprios sentimentos e não deixar sempre que os outros decidam por você. Tende a evitar brigas e confrontos a qualquer custo. É tranquilo e ótima companhia.</translation>
+        <translation>Como o próprio nome diz, você adora construir boas relações com todos. Embora as pessoas do tipo 9 amem a paz, você também pode ter de enfrentar conflitos, disputas e complicações na vida. Você é adaptável, paciente e sabe ouvir. Precisa afirmar os próprios sentimentos e não deixar sempre que os outros decidam por você. Tende a evitar brigas e confrontos a qualquer custo. Tem um jeito tranquilo e é ótima companhia.</translation>
     </message>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>A ASA DA PERSONALIDADE é o tipo de personalidade vizinho, de um lado ou do outro, da personalidade obtida e influencia fortemente a personalidade da pessoa.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>o Perfeccionista</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>o Prestativo</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>o Realizador</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>o Romântico</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>o Observador</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>o Leal</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>o Epicurista</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>o Protetor</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>o Mediador</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>По&amp;мочь</translation>
+        <translation>Подд&amp;ержать</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -121,7 +121,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Помочь</translation>
+        <translation>&amp;Поддержать</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -216,7 +216,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     <name>QuestionBank</name>
     <message>
         <source>Are you a perfectionist?</source>
-        <translation>Вы перфекционист?</translation>
+        <translation>Вам свойствен перфекционизм?</translation>
     </message>
     <message>
         <source>Do you hate socializing?</source>
@@ -256,7 +256,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Do you ditch your friends?</source>
-        <translation>Вы подводите друзей?</translation>
+        <translation>Вы бросаете своих друзей?</translation>
     </message>
     <message>
         <source>Are you very emotionally related with people around you?</source>
@@ -364,7 +364,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Are you pessimistic?</source>
-        <translation>Вы пессимист?</translation>
+        <translation>Вы смотрите на жизнь пессимистично?</translation>
     </message>
     <message>
         <source>Do you like entertaining people?</source>
@@ -376,7 +376,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>Вы часто расстраиваетесь?</translation>
+        <translation>Вы часто испытываете досаду?</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -404,7 +404,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Do you like to be popular and portray a very loud image?</source>
-        <translation>Вы любите быть в центре внимания и производить яркое впечатление?</translation>
+        <translation>Вам нравится пользоваться популярностью и привлекать к себе всеобщее внимание?</translation>
     </message>
     <message>
         <source>Do you fear getting separated from my beloved ones?</source>
@@ -631,7 +631,7 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Сбалансированное</translation>
+        <translation>сбалансированное</translation>
     </message>
     <message>
         <source>Your personality type is </source>
@@ -783,6 +783,51 @@ Qt&apos;s standard options (-platform, -style, -reverse, -display, ...) are take
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>КРЫЛО ЛИЧНОСТИ — это тип личности, расположенный по одну или другую сторону от выявленного типа и сильно влияющий на личность человека.</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>Перфекционист</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>Помощник</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>Победитель</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>Романтик</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>Наблюдатель</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>Соратник</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>Эпикуреец</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>Защитник</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>Миротворец</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家创业良机：开创您自己的网上生意，在线赚钱。为您的网站获取本软件的完整品牌定制版。</translation>
+        <translation>居家创业良机：开创您自己的网上生意，在线赚钱。您还可以为自己的网站获取本软件的完整品牌定制版。</translation>
     </message>
     <message>
         <source>Click here to visit </source>
@@ -140,7 +140,7 @@ Qt 的标准选项（-platform、-style、-reverse、-display 等）与任何 Qt
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机：开创自己的网上生意，在线赚钱。为您的网站获取本软件的品牌定制版。点击此处了解详情。</translation>
+        <translation>居家创业良机：开创自己的网上生意，在线赚钱。为您的网站获取本软件的品牌定制版。欢迎点击此处了解详情。</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@ Qt 的标准选项（-platform、-style、-reverse、-display 等）与任何 Qt
     </message>
     <message>
         <source>Do you often get frustrated?</source>
-        <translation>您经常感到沮丧吗？</translation>
+        <translation>您经常有挫败感吗？</translation>
     </message>
     <message>
         <source>Do you lack spontaneity?</source>
@@ -758,7 +758,7 @@ Qt 的标准选项（-platform、-style、-reverse、-display 等）与任何 Qt
     </message>
     <message>
         <source>You are the sensitive withdrawn kinds. You think of yourself to be special. You aim to achieve a sense of emotional equilibrium to reconnect with the original source. You value individuality, creativity and beauty as well.  The negative side is that you maybe envious, jealous and prone towards melancholy and a feeling of abandonment. You are temperamental and dramatic by nature. You are highly interested in arts.</source>
-        <translation>您属于敏感、内向的那一类人。您认为自己与众不同。您希望获得情感上的平衡，从而重新与本源相连。您重视个性、创造力，也重视美。消极的一面是，您可能容易羡慕和嫉妒他人，容易陷入忧郁和被抛弃的感觉。您天生情绪多变、富有戏剧性。您对艺术有浓厚的兴趣。</translation>
+        <translation>您属于敏感、内向的那一类人。您认为自己与众不同。您希望获得情感上的平衡，从而重新与本源相连。您重视个性、创造力，也重视美。消极的一面是，您可能容易羡慕和嫉妒他人，容易陷入忧郁和被抛弃的感觉。您天生情绪多变、富有戏剧性。您对艺术怀有非常浓厚的兴趣。</translation>
     </message>
     <message>
         <source>In hunt of the omniscience and knowing, the concentration of the Five goes to observing, hiding and withholding. You are in search for true realization and spirituality. You may be prone to loneliness but possess enough tendencies to be independent. Sometimes you may feel social awkward. This can be easily overcome by maintaining public attachments. You have a sharp intellect and need your privacy. You are independent and self motivated. You are secretive and isolated.</source>
@@ -783,6 +783,51 @@ Qt 的标准选项（-platform、-style、-reverse、-display 等）与任何 Qt
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
         <translation>“侧翼”是指位于所得人格类型两侧之一的人格类型，它会极大地影响一个人的性格。</translation>
+    </message>
+    <message>
+        <source>The Perfectionist</source>
+        <comment>inside a sentence</comment>
+        <translation>完美主义者</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <comment>inside a sentence</comment>
+        <translation>助人者</translation>
+    </message>
+    <message>
+        <source>The Performer</source>
+        <comment>inside a sentence</comment>
+        <translation>实干者</translation>
+    </message>
+    <message>
+        <source>The Romantic</source>
+        <comment>inside a sentence</comment>
+        <translation>浪漫主义者</translation>
+    </message>
+    <message>
+        <source>The Observer</source>
+        <comment>inside a sentence</comment>
+        <translation>观察者</translation>
+    </message>
+    <message>
+        <source>The Trooper</source>
+        <comment>inside a sentence</comment>
+        <translation>忠诚者</translation>
+    </message>
+    <message>
+        <source>The Epicure</source>
+        <comment>inside a sentence</comment>
+        <translation>享乐主义者</translation>
+    </message>
+    <message>
+        <source>The Protector</source>
+        <comment>inside a sentence</comment>
+        <translation>保护者</translation>
+    </message>
+    <message>
+        <source>The Mediator</source>
+        <comment>inside a sentence</comment>
+        <translation>调停者</translation>
     </message>
 </context>
 <context>

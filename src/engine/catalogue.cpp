@@ -21,6 +21,25 @@ constexpr std::array<const char *, TypeCount> Names{
     QT_TRANSLATE_NOOP("TypeCatalogue", "The Mediator"),
 };
 
+// A name within a sentence: the same English texts, told apart for the translator.
+struct TextInSentence
+{
+    const char *source;
+    const char *disambiguation;
+};
+
+constexpr std::array<TextInSentence, TypeCount> NamesInSentence{{
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Perfectionist", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Helper", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Performer", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Romantic", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Observer", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Trooper", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Epicure", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Protector", "inside a sentence"),
+    QT_TRANSLATE_NOOP3("TypeCatalogue", "The Mediator", "inside a sentence"),
+}};
+
 constexpr std::array<const char *, TypeCount> Descriptions{
     QT_TRANSLATE_NOOP(
         "TypeCatalogue",
@@ -105,6 +124,14 @@ QString wingExplanation()
 QString TypeCatalogue::typeName(int slot) const
 {
     return isTypeSlot(slot) ? QCoreApplication::translate("TypeCatalogue", Names[slot]) : QString();
+}
+
+QString TypeCatalogue::typeNameInSentence(int slot) const
+{
+    return isTypeSlot(slot)
+               ? QCoreApplication::translate("TypeCatalogue", NamesInSentence[slot].source,
+                                             NamesInSentence[slot].disambiguation)
+               : QString();
 }
 
 QString TypeCatalogue::typeDescription(int slot) const

@@ -24,5 +24,9 @@ class TypeCatalogue
 public:
     // Empty for NoType.
     QString typeName(int slot) const;
+    // The name where it stands inside a sentence or after a colon ("Your personality type is
+    // The Observer"): a language may write its article there in lower case or use another
+    // case than in the chart's legend and the headings. English keeps the same text.
+    QString typeNameInSentence(int slot) const;
     QString typeDescription(int slot) const;
 };

@@ -49,7 +49,7 @@ QString wingName(const ProgramState &state)
 {
     const TestResult &result = state.result;
     return isBalanced(result) ? QCoreApplication::translate("ResultTexts", "Balanced")
-                              : state.catalogue.typeName(result.Wing);
+                              : state.catalogue.typeNameInSentence(result.Wing);
 }
 
 ResultCaptionTexts resultCaptions(const ProgramState &state)
@@ -57,7 +57,7 @@ ResultCaptionTexts resultCaptions(const ProgramState &state)
     const TestResult &result = state.result;
     return {
         QCoreApplication::translate("ResultTexts", "Your personality type is ") +
-            state.catalogue.typeName(result.DominantType),
+            state.catalogue.typeNameInSentence(result.DominantType),
         state.catalogue.typeDescription(result.DominantType),
         QCoreApplication::translate("ResultTexts", "Your Wing is ") + wingName(state),
         QString(),
@@ -70,7 +70,7 @@ void writeResultReport(const ProgramState &state, RichTextSink &box)
     const TypeCatalogue &catalogue = state.catalogue;
     writeLine(box, true, HeadingCyan,
               QCoreApplication::translate("ResultTexts", "Your Personality Type is ") +
-                  catalogue.typeName(result.DominantType));
+                  catalogue.typeNameInSentence(result.DominantType));
     writeParagraph(box, false, Black, catalogue.typeDescription(result.DominantType));
     writeParagraph(box, true, HeadingCyan,
                    QCoreApplication::translate("ResultTexts", "Your Wing is ") + wingName(state));
@@ -92,7 +92,7 @@ void composeResultDocument(const ProgramState &state, const QString &personality
     const TestResult &result = state.result;
     writeRun(box, true, HeadingCyan,
              QCoreApplication::translate("ResultTexts", "Personality Type: "));
-    writeParagraph(box, false, Black, state.catalogue.typeName(result.DominantType));
+    writeParagraph(box, false, Black, state.catalogue.typeNameInSentence(result.DominantType));
     writeParagraph(box, false, Black, personalityDescription);
     writeRun(box, true, HeadingCyan, QCoreApplication::translate("ResultTexts", "Wing Name: "));
     writeParagraph(box, false, Black, wingName(state));

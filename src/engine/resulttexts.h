@@ -8,7 +8,8 @@
 struct ProgramState;
 class RichTextSink;
 
-// The wing's name in the user's language: a type name, or "Balanced".
+// The wing's name in the user's language as it stands after a caption ("Your Wing is "):
+// a type name, or "Balanced".
 QString wingName(const ProgramState &state);
 
 // The four caption texts of the result window.

@@ -7,7 +7,10 @@
 #include "recordingsink.h"
 #include "reporttext.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 
@@ -182,6 +185,31 @@ QString plain(Rgb colour, const QString &text)
     return SinkRun{false, colour, text}.described();
 }
 
+// Shows which form of a type name the program asked for: "<The Helper>" for the name inside a
+// sentence, "[The Helper]" for the name standing alone (legend, headings). Other texts stay
+// English.
+class NameFormTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        const QString name = QString::fromUtf8(source);
+        if (qstrcmp(context, "TypeCatalogue") != 0 || !TypeNames.contains(name))
+            return QString();
+        const bool inSentence = qstrcmp(disambiguation, "inside a sentence") == 0;
+        return (inSentence ? u"<%1>"_s : u"[%1]"_s).arg(name);
+    }
+};
+
+// The lines of a text that name a type or the balanced wing.
+QStringList linesNamingTypes(const QString &text)
+{
+    static const QRegularExpression naming(u"[<\\[]The |Balanced$"_s);
+    return text.split(Crlf).filter(naming);
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -218,6 +246,8 @@ private Q_SLOTS:
     void report_data();
     void report();
     void reportPlainTextLines();
+    void typeNamesInSentencesAndAlone_data();
+    void typeNamesInSentencesAndAlone();
 };
 
 void TestEngine::questionBankTextsAndKeys()
@@ -840,6 +870,61 @@ void TestEngine::reportPlainTextLines()
         expected << QuestionBank::questionText(order[position])
                  << englishCaption(state.test.answerAt(position)) << QString();
     QCOMPARE(lines, expected);
+}
+
+void TestEngine::typeNamesInSentencesAndAlone_data()
+{
+    QTest::addColumn<Tallies>("tallies");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("report");
+    QTest::addColumn<QStringList>("document");
+
+    QTest::newRow("wing The Performer")
+        << Tallies{1, 5, 4, 2, 0, 0, 0, 0, 0}
+        << QStringList{u"Your personality type is <The Helper>"_s,
+                       u"Your Wing is <The Performer>"_s}
+        << QStringList{u"Your Personality Type is <The Helper>"_s,
+                       u"Your Wing is <The Performer>"_s}
+        << QStringList{u"Personality Type: <The Helper>"_s, u"Wing Name: <The Performer>"_s};
+    // The balanced wing's two neighbours are headings of their own.
+    QTest::newRow("balanced") << Tallies{6, 2, 0, 0, 0, 0, 0, 0, 2}
+                              << QStringList{u"Your personality type is <The Perfectionist>"_s,
+                                             u"Your Wing is Balanced"_s}
+                              << QStringList{u"Your Personality Type is <The Perfectionist>"_s,
+                                             u"Your Wing is Balanced"_s, u"[The Mediator]"_s,
+                                             u"[The Helper]"_s}
+                              << QStringList{u"Personality Type: <The Perfectionist>"_s,
+                                             u"Wing Name: Balanced"_s};
+}
+
+// A type name that follows a caption takes the form a language gives it inside a sentence;
+// a name standing alone keeps the legend's form.
+void TestEngine::typeNamesInSentencesAndAlone()
+{
+    QFETCH(Tallies, tallies);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, report);
+    QFETCH(QStringList, document);
+
+    NameFormTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(TypeCatalogue().typeName(Observer), u"[The Observer]"_s);
+
+    ProgramState state;
+    prepareShuffled(state, sheetForTallies(tallies));
+    scoreAnswers(state);
+    const ResultCaptionTexts texts = resultCaptions(state);
+    QCOMPARE((QStringList{texts.personality, texts.wing}), captions);
+
+    RecordingSink reportSink;
+    writeResultReport(state, reportSink);
+    QCOMPARE(linesNamingTypes(reportSink.text()), report);
+
+    RecordingSink documentSink;
+    composeResultDocument(state, texts.personalityDescription, documentSink);
+    QCOMPARE(linesNamingTypes(documentSink.text()), document);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -208,10 +208,12 @@ void addLanguageRows(bool withEnglish)
 }
 
 // The text as the file translates it; the source text itself for English (no file).
-QString translated(const TranslationFile &file, const char *context, const QString &source)
+QString translated(const TranslationFile &file, const char *context, const QString &source,
+                   const QString &disambiguation = QString())
 {
     for (const Message &message : file.messages) {
-        if (message.context == QLatin1String(context) && message.source == source)
+        if (message.context == QLatin1String(context) && message.source == source &&
+            message.disambiguation == disambiguation)
             return message.translation;
     }
     return source;
@@ -359,6 +361,35 @@ QuestionWizard *startAndOpenWizard(Program &program)
     return findWindow<QuestionWizard>();
 }
 
+// The texts a window's controls show in turn, whatever the answers, that break a line
+// badly: every type's description in the result window's description caption; every
+// description, the wing explanation and every question (in bold) in the report and the
+// document; every question in the wizard's question box.
+QStringList resultTextsBreakingBadly(QWidget *window)
+{
+    const TypeCatalogue catalogue;
+    QStringList descriptions;
+    for (int type = 0; type < TypeCount; ++type)
+        descriptions << catalogue.typeDescription(type);
+    QStringList questions;
+    for (int bankIndex = 0; bankIndex < QuestionCount; ++bankIndex)
+        questions << QuestionBank::questionText(bankIndex);
+    QStringList faults;
+    const auto check = [&faults](const QWidget *control, const QStringList &texts, bool bold) {
+        for (const QString &text : texts)
+            faults << textBreakingBadly(control, text, bold);
+    };
+    if (const auto *caption = window->findChild<QLabel *>(u"lblPersonalityDesc"_s))
+        check(caption, descriptions, false);
+    for (const RichTextBox *box : window->findChildren<RichTextBox *>()) {
+        check(box, descriptions + QStringList{wingExplanation()}, false);
+        check(box, questions, true);
+    }
+    if (const auto *question = window->findChild<QPlainTextEdit *>(u"txtQuestions"_s))
+        check(question, questions, false);
+    return faults;
+}
+
 // Where a widget stands in its parent, and how wide the parent is.
 struct Placement
 {
@@ -458,6 +489,8 @@ private Q_SLOTS:
 
     void translationFilesAreFinished_data();
     void translationFilesAreFinished();
+    void typeNamesInSentencesNameTheirType_data();
+    void typeNamesInSentencesNameTheirType();
     void sameAnswersSameResult_data();
     void sameAnswersSameResult();
     void noSourceTextLeftUntranslated_data();
@@ -537,6 +570,35 @@ void TestLanguages::translationFilesAreFinished()
     QCOMPARE(keys(file), keys(first));
 }
 
+void TestLanguages::typeNamesInSentencesNameTheirType_data()
+{
+    translationFilesAreFinished_data();
+}
+
+// Inside a sentence each type goes by the chart legend's name of the same type, its first
+// letter at most in the other case (an article in lower case): a sentence never names
+// another type than the chart.
+void TestLanguages::typeNamesInSentencesNameTheirType()
+{
+    QFETCH(QString, path);
+    const TranslationFile file = readTranslationFile(path);
+    QStringList faults;
+    int names = 0;
+    for (const Message &message : file.messages) {
+        if (message.context != u"TypeCatalogue" || message.disambiguation != u"inside a sentence")
+            continue;
+        ++names;
+        const QString legend = translated(file, "TypeCatalogue", message.source);
+        const QString &inSentence = message.translation;
+        if (legend.mid(1) != inSentence.mid(1) ||
+            QString::compare(legend.left(1), inSentence.left(1), Qt::CaseInsensitive) != 0)
+            faults << u"%1: \"%2\" in the legend, \"%3\" in a sentence"_s.arg(message.source,
+                                                                              legend, inSentence);
+    }
+    QCOMPARE(names, TypeCount);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
 void TestLanguages::sameAnswersSameResult_data()
 {
     QTest::addColumn<QString>("language");
@@ -564,7 +626,8 @@ void TestLanguages::sameAnswersSameResult_data()
         const QString wingIs = translated(file, "ResultTexts", u"Your Wing is "_s);
         QTest::addRow("%s, wing", qPrintable(language))
             << language << keyed << mayBe << romantic << observer << yes
-            << wingIs + translated(file, "TypeCatalogue", u"The Observer"_s);
+            << wingIs +
+                   translated(file, "TypeCatalogue", u"The Observer"_s, u"inside a sentence"_s);
         QTest::addRow("%s, balanced", qPrintable(language))
             << language << tieKeyed << tieMayBe << performer << WingBalanced << yes
             << wingIs + translated(file, "ResultTexts", u"Balanced"_s);
@@ -708,8 +771,9 @@ void TestLanguages::everyWindowFitsItsTexts_data()
 }
 
 // In every window of every language each text fits its control, wrapped where the
-// control wraps, runs into no control beside it and is drawn from fonts that have its
-// glyphs.
+// control wraps, runs into no control beside it, and is drawn from fonts that have its
+// glyphs. No text leaves a letter alone on a line or cuts a katakana word in two, those a
+// control shows for other answers (descriptions, questions) included.
 void TestLanguages::everyWindowFitsItsTexts()
 {
     QFETCH(QString, language);
@@ -727,6 +791,8 @@ void TestLanguages::everyWindowFitsItsTexts()
         if (name != u"save dialog" && !qobject_cast<QMessageBox *>(window)) {
             note(notFitting, u"does not fit"_s, textsNotFitting(window));
             note(notFitting, u"runs into its neighbour"_s, textsOverlapping(window));
+            note(notFitting, u"breaks a line badly"_s, textsBreakingBadly(window));
+            note(notFitting, u"breaks a line badly"_s, resultTextsBreakingBadly(window));
         }
         note(faults, u"missing glyphs"_s, textsWithoutGlyphs(window));
     });
@@ -1114,7 +1180,7 @@ void TestLanguages::printedDocumentEmbedsItsFonts()
     };
     const QString printed =
         comparable(QString::fromUtf8(runProgram(u"pdftotext"_s, {pdf, u"-"_s})).simplified());
-    const QString typeName = state.catalogue.typeName(state.result.DominantType);
+    const QString typeName = state.catalogue.typeNameInSentence(state.result.DominantType);
     QVERIFY2(printed.contains(comparable(typeName)), qPrintable(printed.left(300)));
 
     // Every printed line starts at the margin the language reads from: the left one, or
@@ -1208,7 +1274,7 @@ void TestLanguages::translatedDocumentReadsBackFromRtf()
         QVERIFY2(office, "LibreOffice could not read the file");
         for (const QChar letter : letters)
             QVERIFY2(office->contains(letter), qPrintable(QString(letter)));
-        QVERIFY(office->contains(state.catalogue.typeName(state.result.DominantType)));
+        QVERIFY(office->contains(state.catalogue.typeNameInSentence(state.result.DominantType)));
     }
     window.close();
     if (QLocale(language).textDirection() != Qt::RightToLeft)

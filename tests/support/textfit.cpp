@@ -15,8 +15,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -48,15 +52,20 @@ QString fault(const QWidget *widget, const QString &text, const QSize &needed, c
         .arg(room.height());
 }
 
-// A label's text in its contents rectangle less its margin and indent, on one line or
-// wrapped at its width.
+// Where a label draws its text: its contents rectangle less its margin and indent.
+QRect labelRoom(const QLabel *label)
+{
+    const int indent = std::max(label->indent(), 0);
+    return label->contentsRect().adjusted(label->margin() + indent, label->margin(),
+                                          -label->margin() - indent, -label->margin());
+}
+
+// A label's text in its room, on one line or wrapped at its width.
 QString labelFault(const QLabel *label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
         return QString();
-    const int indent = std::max(label->indent(), 0);
-    const QRect room = label->contentsRect().adjusted(label->margin() + indent, label->margin(),
-                                                      -label->margin() - indent, -label->margin());
+    const QRect room = labelRoom(label);
     int flags = int(label->alignment());
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
@@ -174,10 +183,7 @@ QList<QRect> inkOf(QWidget *widget)
         if (label->textFormat() == Qt::RichText) {
             ink << label->contentsRect();
         } else {
-            const int indent = std::max(label->indent(), 0);
-            const QRect room =
-                label->contentsRect().adjusted(label->margin() + indent, label->margin(),
-                                               -label->margin() - indent, -label->margin());
+            const QRect room = labelRoom(label);
             int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
             if (label->wordWrap())
                 flags |= Qt::TextWordWrap;
@@ -255,7 +261,115 @@ QString overlapFault(QWidget *first, QWidget *second)
     return QString();
 }
 
+// The lines a text is broken into at a width, in a font, as Qt's own line breaking does
+// for a label (QPainter::drawText) and a text box alike.
+QStringList wrappedLines(QString text, const QFont &font, QTextOption option, qreal width)
+{
+    text.replace(u'\n', QChar::LineSeparator);
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The lines a word-wrapping label, or a text box, breaks a text into; one line for a
+// control that does not wrap.
+QStringList linesIn(const QWidget *control, const QString &text, bool bold)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (!label->wordWrap() || label->textFormat() == Qt::RichText)
+            return {text};
+        QTextOption option(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        option.setTextDirection(label->layoutDirection());
+        return wrappedLines(text, label->font(), option, labelRoom(label).width());
+    }
+    const QTextDocument *document = nullptr;
+    if (const auto *box = qobject_cast<const QTextEdit *>(control))
+        document = box->document();
+    else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(control))
+        document = plain->document();
+    const QTextLayout *shown = document ? document->begin().layout() : nullptr;
+    if (!shown || shown->lineCount() == 0)
+        return {text};
+    // The width the box gives its lines, less the document's margins.
+    QFont font = document->defaultFont();
+    font.setBold(bold);
+    return wrappedLines(text, font, document->defaultTextOption(), shown->lineAt(0).width());
+}
+
+// A letter of a katakana word, the long vowel mark included.
+bool isKatakana(QChar c)
+{
+    return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c.unicode() == 0x30FC;
+}
+
+// Breaks a reader trips over in the lines of a paragraph: a line that holds a single letter
+// (with the punctuation after it), a katakana word cut in two.
+QStringList lineBreakFaults(const QWidget *control, const QStringList &lines)
+{
+    QStringList faults;
+    const QString where =
+        u"%1 \"%2\""_s.arg(nameOf(control), lines.isEmpty() ? QString() : lines[0].left(20));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString &line = lines[index];
+        const auto letters =
+            std::count_if(line.cbegin(), line.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (lines.size() > 1 && letters == 1)
+            faults << u"%1: line %2 holds a single letter, \"%3\""_s.arg(where).arg(index + 1).arg(
+                line.trimmed());
+        const QString &before = index > 0 ? lines[index - 1] : QString();
+        if (!before.isEmpty() && !line.isEmpty() && isKatakana(before.back()) &&
+            isKatakana(line.front()))
+            faults << u"%1: a word cut between lines %2 and %3, \"%4/%5\""_s.arg(where)
+                          .arg(index)
+                          .arg(index + 1)
+                          .arg(before.right(3), line.left(3));
+    }
+    return faults;
+}
+
 } // namespace
+
+QStringList textBreakingBadly(const QWidget *control, const QString &text, bool bold)
+{
+    QStringList faults;
+    for (const QString &paragraph : text.split(QChar::ParagraphSeparator))
+        faults << lineBreakFaults(control, linesIn(control, paragraph, bold));
+    return faults;
+}
+
+QStringList textsBreakingBadly(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : visibleControls(window)) {
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            faults << textBreakingBadly(label, label->text());
+            continue;
+        }
+        const QTextDocument *document = nullptr;
+        if (auto *box = qobject_cast<QTextEdit *>(widget))
+            document = box->document();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+            document = plain->document();
+        for (QTextBlock block = document ? document->begin() : QTextBlock(); block.isValid();
+             block = block.next()) {
+            QStringList lines;
+            for (int index = 0; block.layout() && index < block.layout()->lineCount(); ++index) {
+                const QTextLine line = block.layout()->lineAt(index);
+                lines << block.text().mid(line.textStart(), line.textLength());
+            }
+            faults << lineBreakFaults(widget, lines);
+        }
+    }
+    return faults;
+}
 
 QStringList textsNotFitting(QWidget *window)
 {

@@ -13,6 +13,15 @@ class QWidget;
 // naming the control and the room it lacks. Text boxes scroll, and are left out.
 QStringList textsNotFitting(QWidget *window);
 
+// The word-wrapping labels and the text boxes of a window whose lines break where a reader
+// does not expect it: a line holding a single letter, a katakana word cut in two. The lines
+// are broken as the control draws them. One line per fault, naming the control and the break.
+QStringList textsBreakingBadly(QWidget *window);
+
+// The same for a text the control may show in turn (a type's description, a question): laid
+// out as the control lays out its own, in bold if asked.
+QStringList textBreakingBadly(const QWidget *control, const QString &text, bool bold = false);
+
 // The visible controls of a window that run into a control beside them under the same
 // parent: where one draws its text (as laid out in it) or its frame, or the indicator of an
 // option button or check box, the other draws too. A control hidden behind an opaque
