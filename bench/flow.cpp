@@ -9,8 +9,9 @@
 //
 // Actions: start-up (from main() to the welcome window painted), "Test Yourself Now" (the
 // first question painted), each Next, one Back, the last Next (the result painted in
-// the frame), Save in the frame (the document window painted), Save there (the RTF
-// written), Print there (to a PDF file) and Start Again (the welcome window painted).
+// the frame), restoring the frame to its own size and maximising it again (each painted),
+// Save in the frame (the document window painted), Save there (the RTF written), Print
+// there (to a PDF file) and Start Again (the welcome window painted).
 // Two tests run, the second after Start Again.
 //
 // Prints one line per action: "<test> <action> <ms on the clock> <processor ms>"; the
@@ -349,6 +350,17 @@ void takeTest(ProgramState &state, int test, const Files &files)
     handOver.end(test, "hand-over", frame);
     shoot(frame, prefix + QStringLiteral("result"));
     checkResult();
+
+    // The frame restored to its own size and maximised again: each time its design and the
+    // result's are placed anew.
+    const Action restore;
+    frame->showNormal();
+    settle();
+    restore.end(test, "restore", frame);
+    const Action maximise;
+    frame->showMaximized();
+    settle();
+    maximise.end(test, "maximise", frame);
 
     const ScopedSaveFileChooser chooser([&files](QWidget *) { return files.rtf; });
     const Action open;

@@ -7,7 +7,6 @@
 #include "engine/appidentity.h"
 #include "engine/settingsstore.h"
 #include "widgets/messagebox.h"
-#include "widgets/mirroring.h"
 #include "windows/aboutbox.h"
 #include "windows/framewindow.h"
 #include "windows/questionwizard.h"
@@ -129,10 +128,9 @@ void Program::showResult()
     m_result->presentResult(m_state);
     m_result->show();
     // Showing the frame brings the report to its top (returnedToDocument): writing it
-    // left the caret at its end.
+    // left the caret at its end; the result stands at the area's top corner the language
+    // reads from.
     frame->showFrame();
-    // At the area's top corner the language reads from.
-    Mirroring::place(m_result, QRect(QPoint(0, 0), m_result->size()));
 }
 
 FrameWindow *Program::loadFrame()
@@ -142,7 +140,7 @@ FrameWindow *Program::loadFrame()
     auto *frame = new FrameWindow;
     auto *result = new ResultWindow;
     frame->setDocument(result);
-    connect(frame, &FrameWindow::documentHeightChanged, result, &ResultWindow::applyFrameHeight);
+    connect(frame, &FrameWindow::documentAreaResized, result, &ResultWindow::fitToArea);
     connect(frame, &FrameWindow::returnedToDocument, result, &ResultWindow::showReportFromTop);
     connect(
         frame, &FrameWindow::saveRequested, frame, [this] { saveResult(); }, Qt::QueuedConnection);

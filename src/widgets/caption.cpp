@@ -9,8 +9,7 @@
 
 namespace Caption {
 
-QLabel *create(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-               const Look &look)
+QLabel *create(QWidget *parent, const QString &name, const QString &text, const Look &look)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -22,9 +21,6 @@ QLabel *create(QWidget *parent, const QString &name, const QString &text, const 
     if (look.colour.isValid())
         FormStyle::setTextColour(label, look.colour);
     setText(label, text);
-    label->setGeometry(geometry);
-    if (look.sizedToText)
-        label->adjustSize();
     return label;
 }
 

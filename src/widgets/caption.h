@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 
 #include <optional>
 
@@ -26,12 +25,10 @@ struct Look
     // Empty: QLabel's own (left, vertically centred).
     Qt::Alignment alignment = {};
     bool wordWrap = false;
-    // Sized to its text at the geometry's top-left corner instead of the geometry's size.
-    bool sizedToText = false;
 };
 
-QLabel *create(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-               const Look &look);
+// Placed by its window's design.
+QLabel *create(QWidget *parent, const QString &name, const QString &text, const Look &look);
 
 // Shows the text and makes it the accessible name.
 void setText(QLabel *label, const QString &text);

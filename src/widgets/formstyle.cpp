@@ -3,15 +3,9 @@
 
 #include "widgets/formstyle.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLocale>
 #include <QPalette>
-#include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <cmath>
@@ -80,64 +74,6 @@ QColor legibleBackground(QPalette::ColorRole role, const QColor &text)
 {
     const QColor desktop = QApplication::palette().color(role);
     return contrast(desktop, text) >= 4.5 ? desktop : QColor(240, 240, 240);
-}
-
-QRect centredOnScreen(const QSize &size)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QRect(QPoint(0, 0), size);
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry());
-}
-
-void centreOnScreen(QWidget *window)
-{
-    // The geometry without the window manager's frame: the client area is what is centred.
-    window->setGeometry(centredOnScreen(window->size()));
-}
-
-int captionRoomMissing(QAbstractButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    // An option's caption keeps as far from the end of its button, where the next
-    // option's indicator may stand, as from its own indicator.
-    int clearance = 0;
-    if (qobject_cast<QRadioButton *>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-        clearance =
-            button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button);
-    } else if (qobject_cast<QCheckBox *>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-        clearance = button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
-    }
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    const int needed =
-        button->fontMetrics()
-            .boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
-            .width();
-    return std::max(0, needed + clearance - room.width());
-}
-
-void fitRowToCaptions(const QList<QAbstractButton *> &row)
-{
-    if (row.isEmpty())
-        return;
-    int right = row.constLast()->geometry().right();
-    for (qsizetype index = row.size() - 1; index >= 0; --index) {
-        QAbstractButton *control = row.at(index);
-        const QRect designed = control->geometry();
-        const int gap = index > 0 ? designed.left() - row.at(index - 1)->geometry().right() : 0;
-        QRect fitted = designed;
-        fitted.setWidth(designed.width() + captionRoomMissing(control));
-        fitted.moveRight(right);
-        control->setGeometry(fitted);
-        right = fitted.left() - gap;
-    }
 }
 
 void paintTextBox(QWidget *box)

@@ -71,11 +71,10 @@ LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 }
 
 LinkLabel *LinkLabel::create(const QString &name, const QString &caption, const QString &pageKey,
-                             const QRect &geometry, QWidget *parent, const Look &look)
+                             QWidget *parent, const Look &look)
 {
     auto *label = new LinkLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     QFont font = FormStyle::font(8.25, look.bold);
     font.setUnderline(true);
     label->setFont(font);

@@ -30,9 +30,9 @@ public:
         bool bold = false;
         Qt::Alignment alignment = Qt::AlignCenter;
     };
-    // A named caption at its place that opens the page when clicked.
+    // A named caption that opens the page when clicked; its window's design places it.
     static LinkLabel *create(const QString &name, const QString &caption, const QString &pageKey,
-                             const QRect &geometry, QWidget *parent, const Look &look);
+                             QWidget *parent, const Look &look);
 
 Q_SIGNALS:
     void clicked();

@@ -3,7 +3,11 @@
 
 #include "widgets/messagebox.h"
 
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
+
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace MessageBox {
 namespace {
@@ -30,6 +34,12 @@ QMessageBox::StandardButton ask(QWidget *parent, const Asked &message)
         return script->answer(message);
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
     box.setDefaultButton(message.defaultButton);
+    // Wide enough for the whole title: a short message (in Chinese or Arabic, say) would
+    // leave the window manager only room for "RO De...aded".
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(Design::titleRoom(&box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -9,13 +9,13 @@
 
 #include <QCoreApplication>
 
-OfferPair::OfferPair(QWidget *band, const QRect &geometry, Offer front, const Look &look)
+OfferPair::OfferPair(QWidget *band, Offer front, const Look &look)
 {
     const LinkLabel::Look offer{.bold = true, .alignment = look.alignment};
     m_fullBrand = LinkLabel::create(QStringLiteral("lblFullBrand"), Offers::fullBrandCaption(),
-                                    QStringLiteral("fully-branded"), geometry, band, offer);
+                                    QStringLiteral("fully-branded"), band, offer);
     m_cobrand = LinkLabel::create(QStringLiteral("lblCobrand"), Offers::cobrandCaption(),
-                                  QStringLiteral("co-brand"), geometry, band, offer);
+                                  QStringLiteral("co-brand"), band, offer);
     for (LinkLabel *label : {m_fullBrand, m_cobrand})
         FormStyle::paintBackground(label,
                                    FormStyle::legibleBackground(look.ground, FormStyle::LinkBlue));

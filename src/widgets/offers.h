@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPalette>
-#include <QRect>
 
 class LinkLabel;
 class QString;
@@ -37,8 +36,9 @@ public:
         QPalette::ColorRole ground = QPalette::Button;
     };
 
-    // Builds both captions on the band with the given one in front.
-    OfferPair(QWidget *band, const QRect &geometry, Offer front, const Look &look);
+    // Builds both captions on the band with the given one in front; the band's window
+    // places them, in one rectangle.
+    OfferPair(QWidget *band, Offer front, const Look &look);
 
     void bringToFront(Offer offer);
     Offer front() const { return m_front; }

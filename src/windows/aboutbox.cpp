@@ -3,15 +3,12 @@
 
 #include "windows/aboutbox.h"
 
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
-#include "engine/twips.h"
 #include "widgets/caption.h"
-#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
-#include "widgets/mirroring.h"
 #include "widgets/programicon.h"
-#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QApplication>
@@ -19,13 +16,32 @@
 #include <QLabel>
 #include <QPushButton>
 
+const Design::Window &AboutBox::design()
+{
+    using Design::Sizing;
+    static const Design::Window window{
+        {7035, 3420},
+        {
+            {"Picture1", {150, 150, 480, 480}},
+            {"Label2", {1080, 150, 3345, 240}, nullptr, Sizing::Text},
+            {"Label1", {1110, 390, 5895, 1425}},
+            {"lblHomePage", {2955, 1710, 4050, 195}, nullptr, Sizing::Text},
+            {"Label3", {120, 2070, 6885, 435}},
+            {"lblCoBrand", {4650, 2565, 2355, 195}, nullptr, Sizing::Text},
+            // From -60 to 7080 on the row at 2910: two pixels thick, centred on the row.
+            {"Line1", {-60, 2895, 7140, 30}},
+            {"cmdOK", {5745, 3000, 1260, 345}},
+        },
+        Design::Fit::Fixed};
+    return window;
+}
+
 AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(windowCaption());
     setWindowIcon(programIcon());
     setFont(FormStyle::font(8.25));
-    setFixedSize(Twips::size(7035, 3420));
     FormStyle::paintBackground(this, FormStyle::Orange);
     // Every text of the box is white; the labels draw no background of their own.
     QPalette palette = this->palette();
@@ -35,9 +51,7 @@ AboutBox::AboutBox(QWidget *opener) : QDialog(opener)
     buildTexts();
     buildLinks();
     buildLineAndButton();
-    FixedDesign::growToTexts(this);
-    Mirroring::mirrorFixedDesign(this);
-    ScreenFit::fitFixedDesign(this);
+    new DesignLayout(this, design());
 }
 
 void AboutBox::buildTexts()
@@ -47,13 +61,10 @@ void AboutBox::buildTexts()
     picture->setAccessibleName(QStringLiteral("RO Dezizoviz Izuvaded"));
     picture->setPixmap(programIcon().pixmap(32, 32));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setGeometry(Twips::rect(150, 150, 480, 480));
 
-    Caption::create(this, QStringLiteral("Label2"), windowCaption(),
-                    Twips::rect(1080, 150, 3345, 240),
-                    {.font = FormStyle::font(9.75, true),
-                     .alignment = Qt::AlignLeft | Qt::AlignTop,
-                     .sizedToText = true});
+    Caption::create(
+        this, QStringLiteral("Label2"), windowCaption(),
+        {.font = FormStyle::font(9.75, true), .alignment = Qt::AlignLeft | Qt::AlignTop});
 
     Caption::create(this, QStringLiteral("Label1"),
                     tr("RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
@@ -62,7 +73,6 @@ void AboutBox::buildTexts()
                        "understand better about self and others. It plots the 9 distinct "
                        "personality types and depicts how these types move during stressful and "
                        "under flourishing situations."),
-                    Twips::rect(1110, 390, 5895, 1425),
                     {.font = FormStyle::font(8.25),
                      .alignment = Qt::AlignLeft | Qt::AlignTop,
                      .wordWrap = true});
@@ -70,7 +80,6 @@ void AboutBox::buildTexts()
     Caption::create(this, QStringLiteral("Label3"),
                     tr("Home Business Opportunity. Start your own Internet business and make money "
                        "online. Get this software fully branded for your website."),
-                    Twips::rect(120, 2070, 6885, 435),
                     {.font = FormStyle::font(8.25, true),
                      .alignment = Qt::AlignLeft | Qt::AlignTop,
                      .wordWrap = true});
@@ -78,19 +87,17 @@ void AboutBox::buildTexts()
 
 void AboutBox::buildLinks()
 {
-    const auto makeLink = [this](const QString &name, const QString &caption, int left, int top,
+    const auto makeLink = [this](const QString &name, const QString &caption,
                                  const QString &pageKey) {
         auto *link = new LinkLabel(caption, this);
         link->setObjectName(name);
         link->setFont(FormStyle::font(8.25));
-        link->move(Twips::toPixels(left), Twips::toPixels(top));
-        link->adjustSize();
         link->opensPage(pageKey);
     };
-    makeLink(QStringLiteral("lblHomePage"), tr("Click here to visit ") + makerSiteAddress(), 2955,
-             1710, QStringLiteral("home-page"));
+    makeLink(QStringLiteral("lblHomePage"), tr("Click here to visit ") + makerSiteAddress(),
+             QStringLiteral("home-page"));
     // Under the offer text: the fully branded copy, not co-branding.
-    makeLink(QStringLiteral("lblCoBrand"), tr("Click here for more details."), 4650, 2565,
+    makeLink(QStringLiteral("lblCoBrand"), tr("Click here for more details."),
              QStringLiteral("fully-branded"));
 }
 
@@ -101,16 +108,13 @@ void AboutBox::buildLineAndButton()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(2);
-    // Two pixels thick, centred on its row; drawn in the ordinary text colour.
-    const QRect span = Twips::rect(-60, 2910, 7140, 0);
-    line->setGeometry(span.left(), span.top() - 1, span.width(), 2);
+    // Drawn in the ordinary text colour.
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     line->setPalette(palette);
 
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips::rect(5745, 3000, 1260, 345));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     // Enter closes the box as OK does; the links are there for Tab and a click.
     ok->setDefault(true);

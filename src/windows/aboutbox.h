@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design/design.h"
+
 #include <QDialog>
 
 // The About box: the program's name, version and description, with two links to
@@ -12,6 +14,9 @@ class AboutBox : public QDialog
     Q_OBJECT
 public:
     explicit AboutBox(QWidget *opener = nullptr);
+
+    // Where its controls stand.
+    static const Design::Window &design();
 
 private:
     void buildTexts();

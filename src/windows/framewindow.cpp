@@ -5,12 +5,11 @@
 
 #include "access/accessibility.h"
 #include "access/keyboardaccess.h"
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
-#include "engine/twips.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
-#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/webpage.h"
@@ -23,38 +22,74 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QStyle>
 
 namespace {
 
-const int ButtonWidth = 1290;
-// Gap between the buttons and from the frame's right edge.
-const int ButtonGap = 300;
-
-QPushButton *makeButton(const QString &name, const QString &caption, QWidget *band, int top,
-                        int height, bool bold)
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *band, bool bold)
 {
     auto *button = new QPushButton(caption, band);
     button->setObjectName(name);
     button->setFont(FormStyle::font(8.25, bold));
-    button->setGeometry(Twips::rect(0, top, ButtonWidth, height));
     return button;
 }
 
-// Right to left the band is read from its other edge: the Left is mirrored.
-void setLeft(QWidget *widget, int leftTwips)
-{
-    Mirroring::place(widget,
-                     QRect(QPoint(Twips::toPixels(leftTwips), widget->y()), widget->size()));
-}
-
-// Where the bottom band's offer stands in the design.
-QRect offerDesign()
-{
-    return Twips::rect(0, 0, 7785, 615);
-}
-
 } // namespace
+
+const Design::Window &FrameWindow::design()
+{
+    using Design::Edge;
+    // The buttons keep 300 twips from the frame's outer right edge and from each other, each
+    // 1290 wide; at the restored width of 9135 they stand here. A very narrow frame slides
+    // them off its left edge.
+    static const Design::Window window{
+        {9135, 3195},
+        {
+            {.name = "picTop", .twips = {0, 0, 9135, 1005}, .anchors = Edge::Left | Edge::Right},
+            {.name = "mdiArea",
+             .twips = {0, 1005, 9135, 1545},
+             .anchors = Edge::Left | Edge::Right | Edge::Top | Edge::Bottom},
+            {.name = "picBottom",
+             .twips = {0, 2550, 9135, 645},
+             .anchors = Edge::Left | Edge::Right},
+            {.name = "cmdSave",
+             .twips = {5955, 90, 1290, 765},
+             .in = "picTop",
+             .anchors = Edge::Right,
+             .outerEdge = true},
+            {.name = "cmdStart",
+             .twips = {7545, 90, 1290, 375},
+             .in = "picTop",
+             .anchors = Edge::Right,
+             .outerEdge = true},
+            {.name = "cmdDonate",
+             .twips = {7545, 510, 1290, 375},
+             .in = "picTop",
+             .anchors = Edge::Right,
+             .outerEdge = true},
+            // The offers share one rectangle; Exit lies over their far end where the frame is
+            // narrow, and their lines end where it begins.
+            {.name = "lblCobrand",
+             .twips = {0, 0, 7785, 615},
+             .in = "picBottom",
+             .clearOf = "cmdExit"},
+            {.name = "lblFullBrand",
+             .twips = {0, 0, 7785, 615},
+             .in = "picBottom",
+             .clearOf = "cmdExit"},
+            {.name = "cmdExit",
+             .twips = {7545, 60, 1290, 465},
+             .in = "picBottom",
+             .anchors = Edge::Right,
+             .outerEdge = true},
+        },
+        Design::Fit::Given,
+        // Restored, the design area, bands included, is centred on the screen, with the menu
+        // bar above it.
+        Design::Opening::DesignCentred,
+        false};
+    return window;
+}
 
 FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -69,19 +104,15 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     buildLinks();
     buildMenus();
     KeyboardAccess::pressButtonsOnEnter(this);
-    placeRestoredGeometry();
+    new DesignLayout(centralWidget(), design());
 }
 
 void FrameWindow::buildBands()
 {
     auto *client = new QWidget(this);
-    auto *layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
 
     m_topBand = new QWidget(client);
     m_topBand->setObjectName(QStringLiteral("picTop"));
-    m_topBand->setFixedHeight(Twips::toPixels(1005));
     FormStyle::paintBackground(m_topBand, FormStyle::Orange);
 
     m_documentArea = new QMdiArea(client);
@@ -93,22 +124,16 @@ void FrameWindow::buildBands()
 
     m_bottomBand = new QWidget(client);
     m_bottomBand->setObjectName(QStringLiteral("picBottom"));
-    m_bottomBand->setFixedHeight(Twips::toPixels(645));
     FormStyle::paintBackground(m_bottomBand, FormStyle::Orange);
-
-    layout->addWidget(m_topBand);
-    layout->addWidget(m_documentArea, 1);
-    layout->addWidget(m_bottomBand);
     setCentralWidget(client);
 }
 
 void FrameWindow::buildButtons()
 {
-    m_save = makeButton(QStringLiteral("cmdSave"), tr("&Save"), m_topBand, 90, 765, false);
-    m_startAgain =
-        makeButton(QStringLiteral("cmdStart"), tr("&Start Again"), m_topBand, 90, 375, false);
-    m_donate = makeButton(QStringLiteral("cmdDonate"), tr("&Donate"), m_topBand, 510, 375, true);
-    m_exit = makeButton(QStringLiteral("cmdExit"), tr("E&xit"), m_bottomBand, 60, 465, false);
+    m_save = makeButton(QStringLiteral("cmdSave"), tr("&Save"), m_topBand, false);
+    m_startAgain = makeButton(QStringLiteral("cmdStart"), tr("&Start Again"), m_topBand, false);
+    m_donate = makeButton(QStringLiteral("cmdDonate"), tr("&Donate"), m_topBand, true);
+    m_exit = makeButton(QStringLiteral("cmdExit"), tr("E&xit"), m_bottomBand, false);
 
     connect(m_save, &QPushButton::clicked, this, [this] { request(&FrameWindow::saveRequested); });
     connect(m_startAgain, &QPushButton::clicked, this,
@@ -122,10 +147,8 @@ void FrameWindow::buildLinks()
 {
     // Blue on the ordinary control background, not on the band's orange; the fully-branded
     // offer is the one seen, clicked and reached by Tab.
-    const OfferPair offers(m_bottomBand, offerDesign(), OfferPair::Offer::FullBrand,
+    const OfferPair offers(m_bottomBand, OfferPair::Offer::FullBrand,
                            {.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Window});
-    m_offers = {offers.caption(OfferPair::Offer::Cobrand),
-                offers.caption(OfferPair::Offer::FullBrand)};
     // Buttons lie above captions: in a narrow frame Exit slides over the offer, not under it.
     m_exit->raise();
 }
@@ -156,17 +179,6 @@ void FrameWindow::buildMenus()
     MenuEntries::addMakeMoney(menuBar());
 }
 
-void FrameWindow::placeRestoredGeometry()
-{
-    // The size and place the frame returns to when restored from maximised: the client
-    // area, bands included, centred on the screen, with the menu bar above it. The
-    // geometry leaves out the window manager's frame, so the title bar does not push the
-    // client area down.
-    QRect restored = FormStyle::centredOnScreen(Twips::size(9135, 3195));
-    restored.setTop(restored.top() - menuBar()->sizeHint().height());
-    setGeometry(restored);
-}
-
 void FrameWindow::setDocument(QMdiSubWindow *document)
 {
     m_document = document;
@@ -179,6 +191,10 @@ void FrameWindow::showFrame()
     raise();
     activateWindow();
     arrangeFrame();
+    if (m_document)
+        m_document->move(QStyle::visualRect(layoutDirection(), m_documentArea->viewport()->rect(),
+                                            QRect(QPoint(0, 0), m_document->size()))
+                             .topLeft());
     returnToDocument();
 }
 
@@ -186,7 +202,6 @@ void FrameWindow::arrangeFrame()
 {
     arrangeScrollBar();
     arrangeResultHeight();
-    arrangeBands();
     arrangeDocument();
 }
 
@@ -217,37 +232,18 @@ void FrameWindow::arrangeResultHeight()
         return;
     // What remains of the frame's height after the title bar, the menu bar, the borders
     // and both bands is exactly the document area.
-    const int height = m_documentArea->viewport()->height();
-    if (height < 0)
+    const QSize area = m_documentArea->viewport()->size();
+    if (area.height() < 0)
         return;
-    Q_EMIT documentHeightChanged(height);
-}
-
-void FrameWindow::arrangeBands()
-{
-    // Measured on the frame's outer width; a very narrow frame gives negative Lefts,
-    // which slide the buttons off the left edge.
-    const int frameWidth = Twips::fromPixels(frameGeometry().width());
-    const int exitLeft = frameWidth - ButtonWidth - ButtonGap;
-    const int startLeft = frameWidth - ButtonWidth - ButtonGap;
-    const int saveLeft = startLeft - ButtonWidth - ButtonGap;
-    const int donateLeft = frameWidth - ButtonWidth - ButtonGap;
-    setLeft(m_exit, exitLeft);
-    setLeft(m_startAgain, startLeft);
-    setLeft(m_save, saveLeft);
-    setLeft(m_donate, donateLeft);
-    // The offer stays at the band's edge the text starts from. Exit lies over the offers'
-    // far end: their lines end where it begins, so that a longer translation wraps before
-    // it instead of running under it.
-    for (QLabel *offer : std::as_const(m_offers)) {
-        Mirroring::place(offer, offerDesign());
-        if (isRightToLeft())
-            offer->setContentsMargins(std::max(0, m_exit->geometry().right() + 1 - offer->x()), 0,
-                                      0, 0);
-        else
-            offer->setContentsMargins(0, 0,
-                                      std::max(0, offer->geometry().right() + 1 - m_exit->x()), 0);
-    }
+    // Restored, the frame scrolls a wider document; so it does on its way to maximised,
+    // while it still has its restored size.
+    const bool filling = (isMaximized() || isFullScreen()) && size() != normalGeometry().size();
+    Q_EMIT documentAreaResized(area, filling);
+    // A document that keeps more height than the area has (a few lines of its report)
+    // scrolls as a whole.
+    const bool tall = m_document->height() > m_documentArea->maximumViewportSize().height();
+    m_documentArea->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
 }
 
 void FrameWindow::arrangeDocument()
@@ -255,7 +251,8 @@ void FrameWindow::arrangeDocument()
     // Right to left, the document keeps to the area's right-hand edge as the area widens or
     // narrows; left to right it stays where it was put, at the left.
     if (m_document && isRightToLeft())
-        Mirroring::place(m_document, QRect(QPoint(0, m_document->y()), m_document->size()));
+        m_document->move(m_documentArea->viewport()->width() - m_document->width(),
+                         m_document->y());
 }
 
 void FrameWindow::returnToDocument()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design/design.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -24,7 +26,8 @@ public:
     void setDocument(QMdiSubWindow *document);
     QMdiArea *documentArea() const { return m_documentArea; }
 
-    // Shows the frame maximised and activates it, which brings the report to its top.
+    // Shows the frame maximised with its document at the area's top corner the language
+    // reads from, and activates it, which brings the report to its top.
     void showFrame();
     // The frame became the program's active window again (after a dialog of its own
     // closed): the report goes back to its top.
@@ -33,16 +36,20 @@ public:
     // closes nor acts on its commands, which would pull the dialog from under the user.
     bool hasOpenDialog() const;
 
-    // The layout rule, run on every resize: the result window fills the document
-    // area's height and the buttons keep to the right edge.
+    // Run on every resize: the document fills the document area's height (its design and
+    // the frame's place the rest).
     void arrangeFrame();
+
+    // Where its controls stand.
+    static const Design::Window &design();
 
 Q_SIGNALS:
     void saveRequested();
     void startAgainRequested();
     void aboutRequested();
-    // The document area's height changed: the document fills it.
-    void documentHeightChanged(int height);
+    // The document area's size changed: the document fills its height, and, when the frame
+    // takes the whole screen (maximised), is no wider than the area.
+    void documentAreaResized(const QSize &size, bool fitWidth);
     // The document's report should show its top.
     void returnedToDocument();
     void closed();
@@ -57,12 +64,9 @@ private:
     void buildButtons();
     void buildLinks();
     void buildMenus();
-    void placeRestoredGeometry();
 
     void arrangeScrollBar();
     void arrangeResultHeight();
-    // The buttons and the offer in the bands, at the frame's width.
-    void arrangeBands();
     void arrangeDocument();
     // Runs a command unless a dialog of the frame's own is open.
     void request(void (FrameWindow::*signal)());
@@ -70,8 +74,6 @@ private:
     QMdiArea *m_documentArea = nullptr;
     QWidget *m_topBand = nullptr;
     QWidget *m_bottomBand = nullptr;
-    // The offers' captions on the bottom band, the one behind and the one in front.
-    QList<QLabel *> m_offers;
     QPushButton *m_save = nullptr;
     QPushButton *m_startAgain = nullptr;
     QPushButton *m_donate = nullptr;

@@ -5,19 +5,16 @@
 
 #include "access/accessibility.h"
 #include "access/keyboardaccess.h"
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
 #include "engine/teststate.h"
-#include "engine/twips.h"
 #include "widgets/caption.h"
-#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
-#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/optionbutton.h"
 #include "widgets/programicon.h"
-#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QApplication>
@@ -32,17 +29,16 @@
 namespace {
 
 // The wizard's captions: white, centred, wrapping.
-QLabel *whiteLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel *whiteLabel(QWidget *parent, const QString &name, const QString &text)
 {
-    return Caption::create(parent, name, text, geometry,
+    return Caption::create(parent, name, text,
                            {.colour = Qt::white, .alignment = Qt::AlignCenter, .wordWrap = true});
 }
 
-QGroupBox *captionlessFrame(const QString &name, QWidget *parent, const QRect &geometry)
+QGroupBox *captionlessFrame(const QString &name, QWidget *parent)
 {
     auto *frame = new QGroupBox(parent);
     frame->setObjectName(name);
-    frame->setGeometry(geometry);
     return frame;
 }
 
@@ -70,6 +66,36 @@ void selectAnswer(const AnswerOptions &options, Answer answer)
 
 } // namespace
 
+const Design::Window &QuestionWizard::design()
+{
+    using Design::Edge;
+    static const Design::Window window{
+        {6210, 4080},
+        {
+            {"Label61", {210, 0, 5640, 465}},
+            {"Frame1", {0, 480, 6195, 855}},
+            {"Label1", {60, 150, 6045, 225}, "Frame1"},
+            {"lblQNo", {90, 510, 6075, 225}, "Frame1"},
+            // The question scrolls its own text: on a short screen it is shortened first.
+            {.name = "txtQuestions",
+             .twips = {0, 1440, 6195, 735},
+             .anchors = Edge::Top | Edge::Bottom,
+             .minimumHeight = 500},
+            {.name = "optAnswer_0", .twips = {3360, 2250, 825, 375}, .row = 1},
+            {.name = "optAnswer_1", .twips = {4185, 2250, 735, 375}, .row = 1},
+            {.name = "optAnswer_2", .twips = {4920, 2250, 1245, 375}, .row = 1},
+            {.name = "cmdBack", .twips = {4110, 2730, 1005, 405}, .row = 2},
+            {.name = "cmdNext", .twips = {5160, 2730, 1005, 405}, .row = 2},
+            {"fraFullBrand", {8, 3240, 6195, 855}},
+            // The two offers share one rectangle; the one in front is seen.
+            {"lblFullBrand", {120, 165, 5985, 615}, "fraFullBrand"},
+            {"lblCobrand", {120, 165, 5985, 615}, "fraFullBrand"},
+        },
+        Design::Fit::Fixed,
+        Design::Opening::Centred};
+    return window;
+}
+
 QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(parent), m_test(test)
 {
     setObjectName(QStringLiteral("frmQuestions"));
@@ -79,15 +105,12 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
     setFont(FormStyle::font(8.25));
 
     auto *client = new QWidget(this);
-    client->setFixedSize(Twips::size(6210, 4080));
     FormStyle::paintBackground(client, FormStyle::Orange);
     setCentralWidget(client);
 
     buildBanner(client);
     buildQuestionArea(client);
     buildOffers(client);
-    FixedDesign::growToTexts(client);
-    Mirroring::mirrorFixedDesign(client);
     buildMenus();
     buildAnswerKeys();
     arrangeTabOrder();
@@ -95,29 +118,22 @@ QuestionWizard::QuestionWizard(TestState &test, QWidget *parent) : QMainWindow(p
 
     m_currentPosition = 0;
     showQuestion(0);
-
-    setFixedSize(sizeHint());
-    FormStyle::centreOnScreen(this);
-    ScreenFit::fitFixedDesign(this);
+    new DesignLayout(client, design());
 }
 
 void QuestionWizard::buildBanner(QWidget *client)
 {
-    m_banner =
-        LinkLabel::create(QStringLiteral("Label61"),
-                          tr("The Most Popular Online Orvane Discussion Board. "
-                             "Best Resource For Everything Orvane. Visit ") +
-                              makerSiteAddress() + tr(" Now"),
-                          QStringLiteral("home-page"), Twips::rect(210, 0, 5640, 465), client, {});
+    m_banner = LinkLabel::create(QStringLiteral("Label61"),
+                                 tr("The Most Popular Online Orvane Discussion Board. "
+                                    "Best Resource For Everything Orvane. Visit ") +
+                                     makerSiteAddress() + tr(" Now"),
+                                 QStringLiteral("home-page"), client, {});
     FormStyle::paintBackground(m_banner, Qt::white);
 
-    auto *frame =
-        captionlessFrame(QStringLiteral("Frame1"), client, Twips::rect(0, 480, 6195, 855));
+    auto *frame = captionlessFrame(QStringLiteral("Frame1"), client);
     whiteLabel(frame, QStringLiteral("Label1"),
-               tr("Remember to answer each question as truthfully as you can."),
-               Twips::rect(60, 150, 6045, 225));
-    m_counter =
-        whiteLabel(frame, QStringLiteral("lblQNo"), QString(), Twips::rect(90, 510, 6075, 225));
+               tr("Remember to answer each question as truthfully as you can."));
+    m_counter = whiteLabel(frame, QStringLiteral("lblQNo"), QString());
     // The first count is there as the design is fitted to its texts.
     showCounter(1);
 }
@@ -126,26 +142,16 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
 {
     m_question = new QPlainTextEdit(client);
     m_question->setObjectName(QStringLiteral("txtQuestions"));
-    m_question->setGeometry(Twips::rect(0, 1440, 6195, 735));
     m_question->setReadOnly(true);
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_question->setTabChangesFocus(true);
     m_question->setFocusPolicy(Qt::StrongFocus);
     m_question->setAccessibleName(tr("Question"));
 
-    const struct
-    {
-        QString caption;
-        QRect geometry;
-    } options[] = {
-        {answerText(Answer::Yes), Twips::rect(3360, 2250, 825, 375)},
-        {answerText(Answer::No), Twips::rect(4185, 2250, 735, 375)},
-        {answerText(Answer::MayBe), Twips::rect(4920, 2250, 1245, 375)},
-    };
+    const Answer answers[] = {Answer::Yes, Answer::No, Answer::MayBe};
     for (std::size_t index = 0; index < m_options.size(); ++index) {
-        auto *option = new OptionButton(options[index].caption, client);
+        auto *option = new OptionButton(answerText(answers[index]), client);
         option->setObjectName(QStringLiteral("optAnswer_%1").arg(index));
-        option->setGeometry(options[index].geometry);
         option->setFont(FormStyle::font(8.25, true));
         FormStyle::setTextColour(option, Qt::white);
         // A screen reader names the question along with the options.
@@ -153,21 +159,17 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
         m_options[index] = option;
     }
     m_options[0]->setChecked(true);
-    FormStyle::fitRowToCaptions({m_options[0], m_options[1], m_options[2]});
 
     // The chevrons are drawn, not read out.
     m_back = new QPushButton(tr("<< &Back"), client);
     m_back->setObjectName(QStringLiteral("cmdBack"));
     m_back->setAccessibleName(tr("Back"));
-    m_back->setGeometry(Twips::rect(4110, 2730, 1005, 405));
     connect(m_back, &QPushButton::clicked, this, &QuestionWizard::back);
 
     m_next = new QPushButton(tr("&Next >>"), client);
     m_next->setObjectName(QStringLiteral("cmdNext"));
     m_next->setAccessibleName(tr("Next"));
-    m_next->setGeometry(Twips::rect(5160, 2730, 1005, 405));
     connect(m_next, &QPushButton::clicked, this, &QuestionWizard::next);
-    FormStyle::fitRowToCaptions({m_back, m_next});
     for (OptionButton *option : m_options) {
         connect(option, &OptionButton::toggled, this, &QuestionWizard::describeQuestion);
         connect(option, &OptionButton::toggled, this, &QuestionWizard::keepOneTabStop);
@@ -179,11 +181,10 @@ void QuestionWizard::buildQuestionArea(QWidget *client)
 
 void QuestionWizard::buildOffers(QWidget *client)
 {
-    auto *frame =
-        captionlessFrame(QStringLiteral("fraFullBrand"), client, Twips::rect(8, 3240, 6195, 855));
+    auto *frame = captionlessFrame(QStringLiteral("fraFullBrand"), client);
     // Opaque, on the standard control colour, so that the offer behind does not show
     // through the one in front.
-    m_offer = OfferPair(frame, Twips::rect(120, 165, 5985, 615), OfferPair::Offer::Cobrand,
+    m_offer = OfferPair(frame, OfferPair::Offer::Cobrand,
                         {.alignment = Qt::AlignCenter, .ground = QPalette::Button})
                   .caption(OfferPair::Offer::Cobrand);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "design/design.h"
 #include "engine/questionbank.h"
 
 struct TestState;
@@ -30,6 +31,9 @@ public:
     // The letter that picks the answer, in the user's language ("Y", "N", "M" in English);
     // the digits 1, 2 and 3 pick them in every language.
     static QString answerKey(Answer answer);
+
+    // Where its controls stand.
+    static const Design::Window &design();
 
 Q_SIGNALS:
     // Next after the last answer: every answer is recorded and the result can be shown.

@@ -5,23 +5,21 @@
 
 #include "access/accessibility.h"
 #include "access/keyboardaccess.h"
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
 #include "engine/resulttexts.h"
-#include "engine/twips.h"
 #include "output/printjob.h"
 #include "output/resultfile.h"
-#include "widgets/fixeddesign.h"
+
 #include "widgets/formstyle.h"
 #include "widgets/linkhook.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
 #include "widgets/messagebox.h"
-#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
 #include "widgets/resultfiledialog.h"
 #include "widgets/richtextbox.h"
-#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QClipboard>
@@ -42,17 +40,37 @@
 
 namespace {
 
-QPushButton *button(const QString &name, const QString &caption, const QRect &geometry,
-                    QWidget *parent)
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *push = new QPushButton(caption, parent);
     push->setObjectName(name);
-    push->setGeometry(geometry);
     push->setAutoDefault(false);
     return push;
 }
 
 } // namespace
+
+const Design::Window &ResultDocumentWindow::design()
+{
+    using Design::Edge;
+    static const Design::Window window{
+        {7725, 7635},
+        {
+            {"Label14", {1755, 0, 4200, 195}},
+            {"Label3", {1867, 240, 3990, 195}},
+            // The document scrolls its own text: on a short screen it is shortened, and what
+            // stands below it comes up with its lower edge.
+            {.name = "RTB",
+             .twips = {30, 480, 7665, 6135},
+             .anchors = Edge::Top | Edge::Bottom,
+             .minimumHeight = 2000},
+            {"cmdSave", {5400, 6660, 1125, 345}},
+            {"cmdPrint", {6555, 6660, 1125, 345}},
+            {"Label7", {30, 7000, 7665, 675}},
+        },
+        Design::Fit::Fixed};
+    return window;
+}
 
 ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
                                            const QString &personalityDescription, QWidget *parent)
@@ -65,13 +83,14 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(windowCaption());
     setWindowIcon(programIcon());
-    setFixedSize(Twips::size(7725, 7635));
     setFont(FormStyle::font(8.25));
     FormStyle::paintBackground(this, FormStyle::Orange);
 
     const auto [boardLink, visitLink, offer] = buildLinks();
     buildDocumentBox();
     const auto [save, print] = buildButtons();
+    // Placed before the document is written: its text is laid out once, at the box's width.
+    new DesignLayout(this, design());
     // Reading order, from the links above the document to the offer below the buttons.
     KeyboardAccess::setTabOrder({boardLink, visitLink, m_rtb, save, print, offer});
     KeyboardAccess::pressButtonsOnEnter(this);
@@ -84,30 +103,25 @@ ResultDocumentWindow::ResultDocumentWindow(const ProgramState &state,
     // The reader starts at "Personality Type:", in the document rather than on a link.
     m_rtb->setSelectionStart(0);
     m_rtb->setFocus();
-    FixedDesign::growToTexts(this);
-    Mirroring::mirrorFixedDesign(this);
-    ScreenFit::fitFixedDesign(this);
 }
 
 std::array<QWidget *, 3> ResultDocumentWindow::buildLinks()
 {
-    return {
-        LinkLabel::create(QStringLiteral("Label14"),
-                          tr("The Most Popular Online Orvane Discussion Board"),
-                          QStringLiteral("home-page"), Twips::rect(1755, 0, 4200, 195), this, {}),
-        LinkLabel::create(QStringLiteral("Label3"),
-                          tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
-                          QStringLiteral("home-page"), Twips::rect(1867, 240, 3990, 195), this, {}),
-        LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
-                          QStringLiteral("fully-branded"), Twips::rect(30, 7000, 7665, 675), this,
-                          {.colour = Qt::white, .bold = true})};
+    return {LinkLabel::create(QStringLiteral("Label14"),
+                              tr("The Most Popular Online Orvane Discussion Board"),
+                              QStringLiteral("home-page"), this, {}),
+            LinkLabel::create(QStringLiteral("Label3"),
+                              tr("Click Here To Visit ") + makerSiteAddress() + tr(" Now"),
+                              QStringLiteral("home-page"), this, {}),
+            LinkLabel::create(QStringLiteral("Label7"), Offers::fullBrandCaption(),
+                              QStringLiteral("fully-branded"), this,
+                              {.colour = Qt::white, .bold = true})};
 }
 
 void ResultDocumentWindow::buildDocumentBox()
 {
     m_rtb = new RichTextBox(this);
     m_rtb->setObjectName(QStringLiteral("RTB"));
-    m_rtb->setGeometry(Twips::rect(30, 480, 7665, 6135));
     m_rtb->setFont(FormStyle::font(9.75));
     m_rtb->setAccessibleName(tr("Result document"));
     // The document's colours are the program's: white under any desktop theme.
@@ -123,11 +137,9 @@ void ResultDocumentWindow::buildDocumentBox()
 
 std::array<QPushButton *, 2> ResultDocumentWindow::buildButtons()
 {
-    QPushButton *save =
-        button(QStringLiteral("cmdSave"), tr("&Save"), Twips::rect(5400, 6660, 1125, 345), this);
+    QPushButton *save = button(QStringLiteral("cmdSave"), tr("&Save"), this);
     connect(save, &QPushButton::clicked, this, &ResultDocumentWindow::saveResultDocument);
-    QPushButton *print =
-        button(QStringLiteral("cmdPrint"), tr("&Print"), Twips::rect(6555, 6660, 1125, 345), this);
+    QPushButton *print = button(QStringLiteral("cmdPrint"), tr("&Print"), this);
     m_printButton = print;
     connect(print, &QPushButton::clicked, this, &ResultDocumentWindow::printResultDocument);
     new QShortcut(MenuEntries::SaveKey, save, [save] { save->click(); });
@@ -224,7 +236,6 @@ void ResultDocumentWindow::buildPrintProgress()
     layout->addWidget(m_progressBar, 1, 0);
     layout->addWidget(cancel, 1, 1);
     layout->setColumnStretch(0, 1);
-    m_progressBox->setFixedWidth(m_rtb->width() * 2 / 3);
     m_progressBox->hide();
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(ProgressDelay);
@@ -274,8 +285,9 @@ void ResultDocumentWindow::showPrintProgress(int pagesDone, int pages)
         text = tr("Sending the document to the printer…");
     m_progressText->setText(text);
     m_progressBox->setAccessibleDescription(text);
-    // As high as the text needs (it may wrap in another language), over the lower part
-    // of the document.
+    // Two thirds of the document's width, as high as the text needs (it may wrap in another
+    // language), over the lower part of the document.
+    m_progressBox->setFixedWidth(m_rtb->width() * 2 / 3);
     m_progressBox->adjustSize();
     const QRect document = m_rtb->geometry();
     m_progressBox->move(document.left() + (document.width() - m_progressBox->width()) / 2,

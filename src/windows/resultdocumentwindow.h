@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design/design.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -38,6 +40,9 @@ public:
     void setPrintLimits(std::chrono::milliseconds findPrinter,
                         std::chrono::milliseconds noProgress);
     bool isPrinting() const;
+
+    // Where its controls stand.
+    static const Design::Window &design();
 
 Q_SIGNALS:
     // A print ended, whichever way (after its message, if it has one).

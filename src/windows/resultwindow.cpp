@@ -5,14 +5,12 @@
 
 #include "access/accessibility.h"
 #include "access/keyboardaccess.h"
+#include "design/designlayout.h"
 #include "engine/programstate.h"
 #include "engine/resulttexts.h"
-#include "engine/twips.h"
 #include "widgets/caption.h"
-#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/linkhook.h"
-#include "widgets/mirroring.h"
 #include "widgets/richtextbox.h"
 
 #include <QApplication>
@@ -26,15 +24,10 @@ namespace {
 constexpr qreal FormFontSize = 8.25;
 constexpr qreal HeadingFontSize = 9.75;
 
-// Client area at design time.
-constexpr int ClientWidth = 10545;
-constexpr int ClientHeight = 6435;
-
 // The chart: every bar stands on the base line at 3645 when full.
 constexpr int BarFullTop = 1650;
 constexpr int BarWidth = 345;
 constexpr int BarFullHeight = 1995;
-constexpr int BarBaseLine = BarFullTop + BarFullHeight;
 constexpr int TypeLabelTop = 3750;
 
 constexpr int LegendSquareLeft = 8520;
@@ -43,14 +36,7 @@ constexpr int LegendNameLeft = 8880;
 
 constexpr int CaptionLeft = 180;
 
-constexpr int ReportLeft = 120;
 constexpr int ReportTop = 3960;
-constexpr int ReportWidth = 10275;
-constexpr int ReportHeight = 2085;
-// Space the frame's layout leaves between the report box and the window's lower edge.
-constexpr int ReportBottomGap = 500;
-// What the window adds to its report box's height when a result is presented.
-constexpr int WindowAboveReport = 4000;
 
 // The review list: row 0 at its design Tops, every further row 1000 lower and its
 // answer 500 below its question.
@@ -89,23 +75,20 @@ const std::array<TypeLayout, TypeCount> &typeLayouts()
     return layouts;
 }
 
+// The bars' names, type 1 first.
+constexpr const char *BarNames[TypeCount] = {"lblCurve_0", "lblCurve_1", "lblCurve_2",
+                                             "lblCurve_3", "lblCurve_4", "lblCurve_5",
+                                             "lblCurve_6", "lblCurve_7", "lblCurve_8"};
+
 QString typeCaption(int type)
 {
     return ResultWindow::tr("Type %1").arg(type);
 }
 
-// An "auto" label: placed at its Left and Top and sized to its caption.
-QLabel *autoLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  const QFont &font)
+// An "auto" label: the design sizes it to its caption.
+QLabel *autoLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font)
 {
-    return Caption::create(parent, name, caption, Twips::rect(left, top, 0, 0),
-                           {.font = font, .sizedToText = true});
-}
-
-void setAutoCaption(QLabel *label, const QString &caption)
-{
-    Caption::setText(label, caption);
-    Mirroring::fitToContents(label);
+    return Caption::create(parent, name, caption, {.font = font});
 }
 
 void describeBar(QLabel *bar, const QString &text)
@@ -115,6 +98,64 @@ void describeBar(QLabel *bar, const QString &text)
 }
 
 } // namespace
+
+const Design::Window &ResultWindow::design()
+{
+    using Design::Edge;
+    using Design::Sizing;
+    using Design::Squeeze;
+    static const Design::Window window = [] {
+        // Where the frame's area is smaller than the window needs, the area scrolls it.
+        Design::Window made{
+            {10545, 6435}, {}, Design::Fit::Given, Design::Opening::AsPlaced, false};
+        QList<Design::Control> &controls = made.controls;
+        controls.append({"Label1", {120, 90, 0, 0}, nullptr, Sizing::Text});
+        // The chart's columns close up when the window is narrower than designed; the
+        // legend keeps to the right edge.
+        for (int index = 0; index < TypeCount; ++index) {
+            const TypeLayout &type = typeLayouts()[index];
+            controls.append({.name = BarNames[index],
+                             .twips = {type.barLeft, BarFullTop, BarWidth, BarFullHeight},
+                             .sizing = Sizing::Share,
+                             .squeeze = Squeeze::Place});
+            controls.append({.name = type.typeLabel,
+                             .twips = {type.typeLabelLeft, TypeLabelTop, 0, 0},
+                             .sizing = Sizing::Text,
+                             .squeeze = Squeeze::Place});
+        }
+        // From (120, 3660) to (8250, 3660), two pixels thick.
+        controls.append(
+            {.name = "Line1", .twips = {120, 3660, 8130, 30}, .squeeze = Squeeze::Span});
+        for (const TypeLayout &type : typeLayouts()) {
+            controls.append(
+                {.name = type.square,
+                 .twips = {LegendSquareLeft, type.squareTop, LegendSquareSide, LegendSquareSide},
+                 .anchors = Edge::Right});
+            controls.append({.name = type.nameLabel,
+                             .twips = {LegendNameLeft, type.nameTop, 0, 0},
+                             .sizing = Sizing::Text,
+                             .anchors = Edge::Right});
+        }
+        // The report fills the window's height but for 500 twips below it, and keeps a few
+        // lines where the window is shorter: then the content scrolls.
+        controls.append({.name = "RTB",
+                         .twips = {120, ReportTop, 10275, 2085},
+                         .anchors = Edge::Left | Edge::Right | Edge::Top | Edge::Bottom,
+                         .bottomGap = 500,
+                         .minimumHeight = 1800});
+        // The captions lie under the report: none of them ever shows past its edge.
+        const auto caption = [&controls](const char *name, QRect twips, Sizing sizing) {
+            controls.append({.name = name, .twips = twips, .sizing = sizing, .under = "RTB"});
+        };
+        caption("lblPersonality", {CaptionLeft, 7110, 0, 0}, Sizing::Text);
+        caption("lblPersonalityDesc", {CaptionLeft, 7380, 8730, 1335}, Sizing::Designed);
+        caption("lblWing", {CaptionLeft, 8820, 0, 0}, Sizing::Text);
+        caption("lblWingDesc", {CaptionLeft, 9090, 0, 0}, Sizing::Text);
+        caption("lblReviewCaption", {CaptionLeft, 9390, 0, 0}, Sizing::Text);
+        return made;
+    }();
+    return window;
+}
 
 ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
 {
@@ -133,14 +174,12 @@ ResultWindow::ResultWindow(QWidget *parent) : QMdiSubWindow(parent)
     buildLegend(client);
     buildCaptionLabels(client);
     buildReportBox(client);
-    client->resize(Twips::size(ClientWidth, ClientHeight));
-    FixedDesign::growToTexts(client);
-    Mirroring::mirrorFixedDesign(client);
+    m_layout = new DesignLayout(client, design());
     // The caption labels below the chart lie under the report or beyond the window's
     // lower edge: a screen reader finds them neither, only the report's description.
     Accessibility::leaveOutCoveredChildren(client);
     setWidget(client);
-    resize(outerSizeFor(client->size()));
+    resize(outerSizeFor(client->sizeHint()));
 
     m_reviewRows.append({tr("Questions"), tr("Ans"), FirstQuestionTop, FirstAnswerTop, true});
 
@@ -188,23 +227,20 @@ bool ResultWindow::event(QEvent *event)
 {
     // The title bar and borders come with the frame's area, after construction; the
     // window widens around them so that the client area keeps its designed width.
-    if (event->type() == QEvent::ContentsRectChange) {
-        const QMargins margins = contentsMargins();
-        resize(Twips::toPixels(ClientWidth) + margins.left() + margins.right(), height());
-    }
+    if (event->type() == QEvent::ContentsRectChange)
+        resize(fittedWidth(), height());
     return QMdiSubWindow::event(event);
 }
 
 void ResultWindow::buildTitleAndChart(QWidget *client)
 {
-    autoLabel(client, QStringLiteral("Label1"), tr("Rizuvizur Test Reults"), 120, 90,
+    autoLabel(client, QStringLiteral("Label1"), tr("Rizuvizur Test Reults"),
               FormStyle::font(HeadingFontSize, true));
 
     for (int index = 0; index < TypeCount; ++index) {
         const TypeLayout &layout = typeLayouts()[index];
         auto *bar = new QLabel(client);
-        bar->setObjectName(QStringLiteral("lblCurve_%1").arg(index));
-        bar->setGeometry(Twips::rect(layout.barLeft, BarFullTop, BarWidth, BarFullHeight));
+        bar->setObjectName(QString::fromLatin1(BarNames[index]));
         FormStyle::paintBackground(bar, layout.colour);
         //: Read by screen readers for a bar of the chart before the result is in: %1 is
         //: the type's number, %2 its name.
@@ -212,7 +248,7 @@ void ResultWindow::buildTitleAndChart(QWidget *client)
         m_bars[index] = bar;
 
         autoLabel(client, QString::fromLatin1(layout.typeLabel), typeCaption(index + 1),
-                  layout.typeLabelLeft, TypeLabelTop, FormStyle::font(FormFontSize));
+                  FormStyle::font(FormFontSize));
     }
 
     auto *baseLine = new QFrame(client);
@@ -220,9 +256,6 @@ void ResultWindow::buildTitleAndChart(QWidget *client)
     baseLine->setFrameShape(QFrame::HLine);
     baseLine->setFrameShadow(QFrame::Plain);
     baseLine->setLineWidth(2);
-    QRect lineRect = Twips::rect(120, 3660, 8250 - 120, 0);
-    lineRect.setHeight(2); // the line's border width is given in pixels
-    baseLine->setGeometry(lineRect);
 }
 
 void ResultWindow::buildLegend(QWidget *client)
@@ -232,14 +265,12 @@ void ResultWindow::buildLegend(QWidget *client)
         const TypeLayout &layout = typeLayouts()[index];
         auto *square = new QFrame(client);
         square->setObjectName(QString::fromLatin1(layout.square));
-        square->setGeometry(
-            Twips::rect(LegendSquareLeft, layout.squareTop, LegendSquareSide, LegendSquareSide));
         FormStyle::paintBackground(square, layout.colour);
         // The bars carry each type's name: a screen reader skips the squares.
         Accessibility::leaveOut(square);
 
         autoLabel(client, QString::fromLatin1(layout.nameLabel), catalogue.typeName(index),
-                  LegendNameLeft, layout.nameTop, FormStyle::font(FormFontSize));
+                  FormStyle::font(FormFontSize));
     }
 }
 
@@ -248,27 +279,24 @@ void ResultWindow::buildCaptionLabels(QWidget *client)
     const QFont regular = FormStyle::font(FormFontSize);
     const QFont bold = FormStyle::font(FormFontSize, true);
 
-    m_personality = autoLabel(client, QStringLiteral("lblPersonality"), QStringLiteral("Label11"),
-                              CaptionLeft, 7110, bold);
+    m_personality =
+        autoLabel(client, QStringLiteral("lblPersonality"), QStringLiteral("Label11"), bold);
 
     m_personalityDesc = Caption::create(
         client, QStringLiteral("lblPersonalityDesc"), QStringLiteral("Label20"),
-        Twips::rect(CaptionLeft, 7380, 8730, 1335),
         {.font = regular, .alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
 
-    m_wing = autoLabel(client, QStringLiteral("lblWing"), QStringLiteral("Label11"), CaptionLeft,
-                       8820, bold);
-    m_wingDesc = autoLabel(client, QStringLiteral("lblWingDesc"), QStringLiteral("Label20"),
-                           CaptionLeft, 9090, regular);
-    autoLabel(client, QStringLiteral("lblReviewCaption"), tr("Review Your Answer"), CaptionLeft,
-              9390, FormStyle::font(HeadingFontSize, true));
+    m_wing = autoLabel(client, QStringLiteral("lblWing"), QStringLiteral("Label11"), bold);
+    m_wingDesc =
+        autoLabel(client, QStringLiteral("lblWingDesc"), QStringLiteral("Label20"), regular);
+    autoLabel(client, QStringLiteral("lblReviewCaption"), tr("Review Your Answer"),
+              FormStyle::font(HeadingFontSize, true));
 }
 
 void ResultWindow::buildReportBox(QWidget *client)
 {
     m_report = new RichTextBox(client);
     m_report->setObjectName(QStringLiteral("RTB"));
-    m_report->setGeometry(Twips::rect(ReportLeft, ReportTop, ReportWidth, ReportHeight));
     m_report->setReadOnly(true);
     m_report->setAccessibleName(tr("Result report"));
     // The report's colours are the program's: white under any desktop theme.
@@ -282,6 +310,16 @@ QSize ResultWindow::outerSizeFor(const QSize &clientSize) const
 {
     const QMargins margins = contentsMargins();
     return clientSize.grownBy(margins);
+}
+
+int ResultWindow::fittedWidth() const
+{
+    // The title bar and borders come with the frame's area, after construction; the window
+    // widens around them so that the client area keeps its designed width, where the area
+    // holds it.
+    const int designed = outerSizeFor(widget()->sizeHint()).width();
+    const int least = outerSizeFor(m_layout->placement().minimum).width();
+    return m_areaWidth > 0 ? std::max(least, std::min(designed, m_areaWidth)) : designed;
 }
 
 RichTextBox *ResultWindow::reportBox() const
@@ -301,16 +339,15 @@ void ResultWindow::presentResult(const ProgramState &state)
     layOutReviewList();
     fillReviewList(state);
     writeReport(state);
-    fitHeightToReport();
 }
 
 void ResultWindow::showCaptions(const ProgramState &state)
 {
     const ResultCaptionTexts captions = resultCaptions(state);
-    setAutoCaption(m_personality, captions.personality);
+    Caption::setText(m_personality, captions.personality);
     Caption::setText(m_personalityDesc, captions.personalityDescription);
-    setAutoCaption(m_wing, captions.wing);
-    setAutoCaption(m_wingDesc, captions.wingDescription);
+    Caption::setText(m_wing, captions.wing);
+    Caption::setText(m_wingDesc, captions.wingDescription);
     // The captions lie under the report: a screen reader reads the result from the
     // report's description as the report takes the focus, and the report itself on request.
     m_report->setAccessibleDescription(captions.personality + u'\n' + captions.wing);
@@ -320,14 +357,9 @@ void ResultWindow::showBars(const ProgramState &state)
 {
     for (int index = 0; index < TypeCount; ++index) {
         const int percent = chartPercent(state.result, index + 1);
-        // Single precision, as the chart has always computed it; the height is rounded
-        // to whole pixels once and the Top follows from it, so every bar ends on the
-        // base line.
-        const float heightTwips = static_cast<float>(BarFullHeight) * percent / 100;
-        const int heightPixels = Twips::roundToPixels(heightTwips);
+        // The bar rises from the base line by its percent of the full height.
         QLabel *bar = m_bars[index];
-        bar->setGeometry(bar->x(), Twips::toPixels(BarBaseLine) - heightPixels, bar->width(),
-                         heightPixels);
+        m_layout->setShare(bar, percent);
         //: Read by screen readers for a bar of the chart: %1 is the type's number, %2 its
         //: name, %3 the bar's height in percent.
         describeBar(bar, tr("Type %1, %2: %3 %")
@@ -368,20 +400,13 @@ void ResultWindow::writeReport(const ProgramState &state)
     m_report->insertAll([&state](RichTextSink &box) { writeResultReport(state, box); });
 }
 
-void ResultWindow::fitHeightToReport()
+void ResultWindow::fitToArea(const QSize &area, bool fitWidth)
 {
-    const int heightTwips = Twips::fromPixels(m_report->height()) + WindowAboveReport;
-    // Taller by as much as the report moved down under captions of taller lines.
-    const int reportMoved = m_report->y() - Twips::toPixels(ReportTop);
-    resize(width(), Twips::toPixels(heightTwips) + reportMoved);
-}
-
-void ResultWindow::applyFrameHeight(int windowHeightPixels)
-{
-    if (windowHeightPixels >= 0)
-        resize(width(), windowHeightPixels);
-    const int reportHeightTwips = Twips::fromPixels(contentsRect().height()) -
-                                  Twips::fromPixels(m_report->y()) - ReportBottomGap;
-    if (reportHeightTwips >= 0)
-        m_report->resize(m_report->width(), Twips::toPixels(reportHeightTwips));
+    if (area.isEmpty())
+        return;
+    m_areaWidth = fitWidth ? area.width() : 0;
+    // No shorter than its design's least height (a few lines of the report): below that the
+    // frame's area scrolls the window as a whole.
+    const int least = outerSizeFor(m_layout->placement().minimum).height();
+    resize(fittedWidth(), std::max(area.height(), least));
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design/design.h"
+
 #include <QList>
 #include <QMdiSubWindow>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <array>
 
 struct ProgramState;
+class DesignLayout;
 class QLabel;
 class RichTextBox;
 
@@ -33,7 +36,8 @@ public:
 
     explicit ResultWindow(QWidget *parent = nullptr);
 
-    // Captions, bars, review list, report and window height, in that order.
+    // Captions, bars, review list and report, in that order; the frame gives the window its
+    // height.
     void presentResult(const ProgramState &state);
 
     // The report box `RTB`.
@@ -48,10 +52,13 @@ public:
     // The review list, row 0 first (before the result: the design row alone).
     const QList<ReviewRow> &reviewRows() const { return m_reviewRows; }
 
-    // The frame's layout rule for this window: the window's outer height, then the
-    // report box's height (the window's client height minus the box's Top minus
-    // 500 twips). A negative height is skipped.
-    void applyFrameHeight(int windowHeightPixels);
+    // The frame's layout rule for this window: it fills the height of the frame's document
+    // area (its design keeps the report box 500 twips above its lower edge), and, when asked,
+    // is no wider than the area. An empty size is skipped.
+    void fitToArea(const QSize &area, bool fitWidth);
+
+    // Where its controls stand.
+    static const Design::Window &design();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,10 +76,11 @@ private:
     void layOutReviewList();
     void fillReviewList(const ProgramState &state);
     void writeReport(const ProgramState &state);
-    void fitHeightToReport();
 
     // The window's outer size for a client area of the given size.
     QSize outerSizeFor(const QSize &clientSize) const;
+    // The window's width: its design's, no wider than the frame's area.
+    int fittedWidth() const;
 
     std::array<QLabel *, 9> m_bars{};
     QLabel *m_personality = nullptr;
@@ -80,5 +88,8 @@ private:
     QLabel *m_wing = nullptr;
     QLabel *m_wingDesc = nullptr;
     RichTextBox *m_report = nullptr;
+    DesignLayout *m_layout = nullptr;
+    // The width the frame's area gives, 0 when the window keeps its designed width.
+    int m_areaWidth = 0;
     QList<ReviewRow> m_reviewRows;
 };

@@ -5,18 +5,15 @@
 
 #include "access/accessibility.h"
 #include "access/keyboardaccess.h"
+#include "design/designlayout.h"
 #include "engine/appidentity.h"
 #include "engine/scoring.h"
 #include "engine/teststate.h"
-#include "engine/twips.h"
-#include "widgets/fixeddesign.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/menuentries.h"
-#include "widgets/mirroring.h"
 #include "widgets/offers.h"
 #include "widgets/programicon.h"
-#include "widgets/screenfit.h"
 #include "widgets/webpage.h"
 
 #include <QCloseEvent>
@@ -26,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,6 +47,32 @@ QString descriptionText()
 
 } // namespace
 
+const Design::Window &WelcomeWindow::design()
+{
+    using Design::Sizing;
+    static const Design::Window window{
+        {9315, 4515},
+        {
+            {"frmMainClient", {0, 0, 9315, 4515}},
+            {"Label61", {1890, 90, 5610, 435}, "frmMainClient"},
+            {"Label1", {2655, 540, 4005, 345}, "frmMainClient", Sizing::TextCentred},
+            {"Frame1", {90, 1050, 9165, 1725}, "frmMainClient"},
+            {"Label3", {60, 210, 9045, 1425}, "Frame1"},
+            {"cmdTest", {3510, 2970, 2205, 465}, "frmMainClient"},
+            {"Frame5", {-60, 3630, 9375, 1125}, "frmMainClient"},
+            // The two offers share one rectangle; the one in front is seen.
+            {"lblFullBrand", {60, 200, 6945, 615}, "Frame5"},
+            {"lblCobrand", {60, 200, 6945, 615}, "Frame5"},
+            {"Command3", {7020, 510, 1092, 312}, "Frame5"},
+            {"cmdNav_1", {8190, 510, 1092, 312}, "Frame5"},
+        },
+        Design::Fit::Fixed,
+        // Centred at every showing: the window manager would put a window opened over the
+        // maximised frame (after Start Again) in a corner.
+        Design::Opening::Centred};
+    return window;
+}
+
 WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
 {
     // Read as a window by assistive technology: in place before the title asks for it.
@@ -61,12 +83,8 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     setWindowTitle(windowCaption());
     setFont(FormStyle::font(8.25));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(buildMenus());
-    layout->addWidget(buildClient());
-    setFixedSize(sizeHint());
+    QMenuBar *menus = buildMenus();
+    buildClient();
     // A fixed-size window: it can be minimised and closed, but there is nothing to maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -74,40 +92,33 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
     KeyboardAccess::pressButtonsOnEnter(this);
     // The first focus, on "Test Yourself Now", is seen before the first key press.
     KeyboardAccess::drawFocusFromTheStart(this);
-    // Centred at every showing: the window manager would put a window opened over the
-    // maximised frame (after Start Again) in a corner.
-    FormStyle::centreOnScreen(this);
-    ScreenFit::fitFixedDesign(this);
+    new DesignLayout(this, design(), menus);
 }
 
 WelcomeWindow::~WelcomeWindow() = default;
 
-QWidget *WelcomeWindow::buildClient()
+void WelcomeWindow::buildClient()
 {
     auto *client = new QWidget(this);
-    client->setFixedSize(Twips::size(9315, 4515));
+    client->setObjectName(QStringLiteral("frmMainClient"));
     FormStyle::paintBackground(client, FormStyle::Orange);
 
     LinkLabel::create(QStringLiteral("Label61"),
                       tr("The Most Popular Online Orvane Discussion Board. Best "
                          "Resource For Everything Orvane. Visit ") +
                           makerSiteAddress() + tr(" Now"),
-                      QStringLiteral("home-page"), Twips::rect(1890, 90, 5610, 435), client,
+                      QStringLiteral("home-page"), client,
                       {.alignment = Qt::AlignHCenter | Qt::AlignTop});
     buildTitle(client);
     buildDescription(client);
 
     auto *test = new QPushButton(tr("Test Yourself Now"), client);
     test->setObjectName(QStringLiteral("cmdTest"));
-    test->setGeometry(Twips::rect(3510, 2970, 2205, 465));
     connect(test, &QPushButton::clicked, this, &WelcomeWindow::testRequested);
     // The window is there to start the test: Space starts it right away.
     test->setFocus();
 
     buildOfferBand(client);
-    FixedDesign::growToTexts(client);
-    Mirroring::mirrorFixedDesign(client);
-    return client;
 }
 
 void WelcomeWindow::buildTitle(QWidget *client)
@@ -119,25 +130,17 @@ void WelcomeWindow::buildTitle(QWidget *client)
     title->setFont(FormStyle::font(14.25, true));
     title->setAlignment(Qt::AlignCenter);
     FormStyle::setTextColour(title, Qt::white);
-    // Sized to its text, kept centred where the design puts it.
-    QRect geometry = Twips::rect(2655, 540, 4005, 345);
-    const QSize text = title->sizeHint();
-    geometry.setSize(QSize(std::max(geometry.width(), text.width()), text.height()));
-    geometry.moveCenter(Twips::rect(2655, 540, 4005, 345).center());
-    title->setGeometry(geometry);
 }
 
 void WelcomeWindow::buildDescription(QWidget *client)
 {
     auto *frame = new QGroupBox(client);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(Twips::rect(90, 1050, 9165, 1725));
 
     const QString text = descriptionText();
     auto *description = new QLabel(text, frame);
     description->setObjectName(QStringLiteral("Label3"));
     description->setAccessibleName(text);
-    description->setGeometry(Twips::rect(60, 210, 9045, 1425));
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description->setWordWrap(true);
     FormStyle::setTextColour(description, Qt::white);
@@ -147,23 +150,20 @@ void WelcomeWindow::buildOfferBand(QWidget *client)
 {
     auto *band = new QFrame(client);
     band->setObjectName(QStringLiteral("Frame5"));
-    band->setGeometry(Twips::rect(-60, 3630, 9375, 1125));
     band->setFont(FormStyle::font(8.25, true));
     FormStyle::paintBackground(band, BandBlue);
 
     // Captions read from the top-left corner, as in the frame; only the banner is centred.
     m_offers = std::make_unique<OfferPair>(
-        band, Twips::rect(60, 200, 6945, 615), OfferPair::Offer::Cobrand,
+        band, OfferPair::Offer::Cobrand,
         OfferPair::Look{.alignment = Qt::AlignLeft | Qt::AlignTop, .ground = QPalette::Button});
 
     auto *donate = new QPushButton(tr("Donate"), band);
     donate->setObjectName(QStringLiteral("Command3"));
-    donate->setGeometry(Twips::rect(7020, 510, 1092, 312));
     connect(donate, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("donate")); });
 
     auto *exit = new QPushButton(tr("Exit"), band);
     exit->setObjectName(QStringLiteral("cmdNav_1"));
-    exit->setGeometry(Twips::rect(8190, 510, 1092, 312));
     // In the form's font: only Donate takes the band's bold.
     exit->setFont(FormStyle::font(8.25));
     connect(exit, &QPushButton::clicked, m_exit, &QAction::trigger);

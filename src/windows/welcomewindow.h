@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design/design.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +31,9 @@ public:
     // single-precision value random * 6 + 1 rounded half to even.
     static int offerDraw(double random);
 
+    // Where its controls stand.
+    static const Design::Window &design();
+
 Q_SIGNALS:
     // "Test Yourself Now".
     void testRequested();
@@ -40,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *buildClient();
+    void buildClient();
     void buildTitle(QWidget *client);
     void buildDescription(QWidget *client);
     void buildOfferBand(QWidget *client);

@@ -446,11 +446,18 @@ void FrameTest::resultFollowsFrame()
     ResultWindow *result = findWindow<ResultWindow>();
     RichTextBox *report = result->reportBox();
     QWidget *viewport = frame->documentArea()->viewport();
-    // The report box ends 500 twips above the window's lower edge.
+    // The report box ends 500 twips above the window's lower edge; the window fills the
+    // area's height, but keeps a few lines of its report, below which the area scrolls it.
+    const Design::Control &box =
+        ResultWindow::design().controls[Design::indexOf(ResultWindow::design(), "RTB")];
+    const int leastReport = Twips::toPixels(box.minimumHeight);
+    const int least = Twips::toPixels(box.twips.y()) + leastReport +
+                      Twips::toPixels(box.bottomGap) + result->height() -
+                      result->contentsRect().height();
     const auto fillsArea = [&] {
-        return result->height() == viewport->height() &&
+        return result->height() == std::max(viewport->height(), least) &&
                report->geometry().bottom() + 1 ==
-                   result->contentsRect().height() - Twips::toPixels(500);
+                   result->contentsRect().height() - Twips::toPixels(box.bottomGap);
     };
     QTRY_VERIFY(fillsArea());
 
@@ -459,13 +466,13 @@ void FrameTest::resultFollowsFrame()
     QTRY_COMPARE(frame->height(), 500);
     QTRY_VERIFY(fillsArea());
 
-    // Too small for the report: the window follows the area, the report keeps its height.
-    const int reportHeight = report->height();
+    // Too small for the report: the window keeps a few lines of it, and the area scrolls.
     frame->resize(frame->minimumSize());
     QTRY_COMPARE(frame->size(), frame->minimumSize());
-    QTRY_COMPARE(result->height(), viewport->height());
-    QVERIFY(viewport->height() < report->y() + Twips::toPixels(500));
-    QCOMPARE(report->height(), reportHeight);
+    QTRY_VERIFY(fillsArea());
+    QVERIFY(viewport->height() < least);
+    const int reportHeight = report->height();
+    QCOMPARE(reportHeight, leastReport);
     QCOMPARE(frame->findChild<QPushButton *>(QStringLiteral("cmdSave"))->x(),
              frame->frameGeometry().width() - 212);
 
@@ -826,41 +833,40 @@ void FrameTest::switchingApplicationsKeepsReport()
 void FrameTest::aboutBox_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<bool>("sizedToText");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("Label2") << "RO Dezizoviz Izuvaded v1.95" << QRect(1080, 150, 3345, 240) << true
-                            << true;
+    QTest::newRow("Label2") << "RO Dezizoviz Izuvaded v1.95" << true;
     QTest::newRow("Label1")
         << "RO Dezizoviz Izuvaded is an interactive and interesting tool to judge your "
            "personality and analyze your nature. It is principally a diagnostic tool for one's "
            "emotional and expressive outlook on life, which empowers to understand better about "
            "self and others. It plots the 9 distinct personality types and depicts how these "
            "types move during stressful and under flourishing situations."
-        << QRect(1110, 390, 5895, 1425) << false << false;
-    QTest::newRow("lblHomePage") << "Click here to visit www.orvane.example"
-                                 << QRect(2955, 1710, 4050, 195) << true << false;
+        << false;
+    QTest::newRow("lblHomePage") << "Click here to visit www.orvane.example" << false;
     QTest::newRow("Label3") << "Home Business Opportunity. Start your own Internet business and "
                                "make money online. Get this software fully branded for your "
                                "website."
-                            << QRect(120, 2070, 6885, 435) << false << true;
-    QTest::newRow("lblCoBrand") << "Click here for more details." << QRect(4650, 2565, 2355, 195)
-                                << true << false;
-    QTest::newRow("cmdOK") << "OK" << QRect(5745, 3000, 1260, 345) << false << false;
+                            << true;
+    QTest::newRow("lblCoBrand") << "Click here for more details." << false;
+    QTest::newRow("cmdOK") << "OK" << false;
 }
 
 void FrameTest::aboutBox()
 {
     QFETCH(QString, caption);
-    QFETCH(QRect, twips);
-    QFETCH(bool, sizedToText);
     QFETCH(bool, bold);
+    const char *name = QTest::currentDataTag();
+    const qsizetype index = Design::indexOf(AboutBox::design(), name);
+    QVERIFY(index >= 0);
+    const QRect twips = AboutBox::design().controls[index].twips;
+    const bool sizedToText = AboutBox::design().controls[index].sizing == Design::Sizing::Text;
 
     AboutBox about;
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
-    QCOMPARE(about.size(), Twips::size(7035, 3420));
+    QCOMPARE(about.size(),
+             Twips::size(AboutBox::design().twips.width(), AboutBox::design().twips.height()));
     QCOMPARE(about.palette().color(QPalette::Window), QColor(255, 128, 0));
     auto *picture = about.findChild<QLabel *>(QStringLiteral("Picture1"));
     QVERIFY(picture);

@@ -28,6 +28,7 @@
 #include "timelimits.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
+#include "windowwalk.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -358,61 +359,6 @@ QuestionWizard *startAndOpenWizard(Program &program)
                       Qt::LeftButton);
     processDeletes();
     return findWindow<QuestionWizard>();
-}
-
-// Runs the program in the installed language through every window a user meets: the
-// update reminder, the welcome window, the About box, the wizard at its first and last
-// question, the frame with the result, the result document and the save dialog, and
-// lets look() see each while it is shown, under the name of the window.
-void walkThroughEveryWindow(const std::function<void(const QString &, QWidget *)> &look)
-{
-    // A reminder shown long ago, so that the reminder asks at start-up.
-    QSettings store = settingsStore();
-    store.setValue(u"Settings/LastReminder"_s, u"2000-01-01"_s);
-    store.sync();
-
-    ProgramState state;
-    Program program(
-        state, [](int) {}, replayableSeeds(1995));
-    {
-        ModalCloser reminder([&look](QWidget *box) {
-            look(u"update reminder"_s, box);
-            ModalCloser::press(QMessageBox::No)(box);
-        });
-        QVERIFY(program.startProgram());
-    }
-    WelcomeWindow *welcome = findWindow<WelcomeWindow>();
-    look(u"welcome window"_s, welcome);
-    {
-        ModalCloser about([&look](QWidget *box) {
-            look(u"About box"_s, box);
-            box->close();
-        });
-        child<QAction>(welcome, u"mnuAbout"_s)->trigger();
-    }
-    QTest::mouseClick(child<QPushButton>(welcome, u"cmdTest"_s), Qt::LeftButton);
-    processDeletes();
-    QWidget *wizard = findWindow<QuestionWizard>();
-    QVERIFY(wizard);
-    look(u"wizard"_s, wizard);
-    for (int position = 0; position < QuestionCount; ++position)
-        QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
-    look(u"wizard"_s, wizard);
-    QTest::mouseClick(child<QPushButton>(wizard, u"cmdNext"_s), Qt::LeftButton);
-    processDeletes();
-    FrameWindow *frame = findWindow<FrameWindow>();
-    QVERIFY(frame && frame->isVisible());
-    look(u"frame with the result"_s, frame);
-    {
-        ModalCloser document([&look](QWidget *window) {
-            look(u"result document"_s, window);
-            window->close();
-        });
-        QTest::mouseClick(child<QPushButton>(frame, u"cmdSave"_s), Qt::LeftButton);
-    }
-    QFileDialog saveDialog;
-    prepareResultFileDialog(saveDialog);
-    look(u"save dialog"_s, &saveDialog);
 }
 
 // The texts a window's controls show in turn, whatever the answers, that break a line

@@ -7,15 +7,17 @@
 # ordinary user; nothing of the user's own session or settings is touched (openbox
 # gets a home in DIR).
 #
-#   x11-display.sh start DIR        start both; the display name is kept in DIR/display
+#   x11-display.sh start DIR [WxH]  start both (a screen of 1280x1024, or WxH); the display
+#                                   name is kept in DIR/display
 #   x11-display.sh run DIR CMD...   run CMD on that display with Qt's xcb platform
 #   x11-display.sh stop DIR         stop both
+#   x11-display.sh with DIR WxH CMD...  start a display of that size, run CMD on it, stop it
 #
 # Needs Debian's xvfb and openbox packages.
 set -eu
 
 usage() {
-    echo "usage: $0 start|stop DIR | run DIR CMD..." >&2
+    echo "usage: $0 start DIR [WxH] | stop DIR | run DIR CMD... | with DIR WxH CMD..." >&2
     exit 2
 }
 
@@ -77,7 +79,7 @@ start() {
     # Xvfb writes the number of the display it took to the descriptor once it accepts
     # connections.
     rm -f "$dir/number"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/number" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$dir/number" \
         >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     wait_for "$dir/number" xvfb
@@ -92,17 +94,30 @@ start() {
     echo "$display" >"$dir/display"
 }
 
-case $action in
-start) start ;;
-stop) stop ;;
-run)
-    [ $# -ge 1 ] || usage
+run_on_display() {
     [ -s "$dir/display" ] || fail "no display started in $dir"
     DISPLAY=$(cat "$dir/display")
     QT_QPA_PLATFORM=xcb
     export DISPLAY QT_QPA_PLATFORM
     unset WAYLAND_DISPLAY XAUTHORITY
+}
+
+case $action in
+start) start "$@" ;;
+stop) stop ;;
+run)
+    [ $# -ge 1 ] || usage
+    run_on_display
     exec "$@"
+    ;;
+with)
+    [ $# -ge 2 ] || usage
+    size=$1
+    shift
+    start "$size"
+    trap stop EXIT
+    run_on_display
+    "$@"
     ;;
 *) usage ;;
 esac

@@ -47,6 +47,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <optional>
@@ -829,8 +830,12 @@ void StressRun::checkClipboard(RichTextBox *box, bool copiedFromBox, const QStri
 void StressRun::clickInBox(RichTextBox *box)
 {
     QWidget *viewport = box->viewport();
-    // Never the corner (0, 0): Qt's test clicks take that for "the middle".
-    const QPoint at(1 + pick(qMax(1, viewport->width() - 1)), pick(qMax(1, viewport->height())));
+    // Never the corner (0, 0): Qt's test clicks take that for "the middle". Nor the
+    // document's margin above its first line: there Qt's hit test (cursorForPosition) finds
+    // a position far down the text while a click puts the caret at the start.
+    const int margin = qCeil(box->document()->documentMargin());
+    const QPoint at(1 + pick(qMax(1, viewport->width() - 1)),
+                    margin + pick(qMax(1, viewport->height() - margin)));
     note(u"click in "_s + nameOf(box->window()) + u" RTB"_s);
     tally(u"box clicks"_s);
     const bool copiedFromBox = fillClipboard(box);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The suite's seed: every run of the test command takes the same actions.
-constexpr quint64 SuiteSeed = 1995;
+constexpr quint64 SuiteSeed = 1996;
 
 // RDZ_STRESS_SEED: a number, or "clock" for a seed drawn from the clock; the suite's
 // seed when it is not set.

@@ -8,6 +8,8 @@
 #include "windowcheck.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +68,39 @@ private Q_SLOTS:
         if (defaultButton != QMessageBox::NoButton)
             QCOMPARE(enterPresses, defaultButton);
         QCOMPARE(answer, enterPresses);
+    }
+
+    // However short the message, the box is wide enough for the window manager to show its
+    // whole title, and stays on the screen.
+    void titleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one Chinese word") << u"是"_s;
+        QTest::newRow("an Arabic question") << u"هل تريد التحقق من وجود تحديث؟"_s;
+    }
+    void titleShowsWhole()
+    {
+        QFETCH(QString, text);
+        QFont title = QApplication::font("QMdiSubWindowTitleBar");
+        title.setBold(true);
+        int width = 0;
+        int titleBar = 0;
+        bool onScreen = false;
+        {
+            ModalCloser closer([&](QWidget *box) {
+                QTRY_VERIFY(box->isVisible());
+                width = box->width();
+                titleBar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+                onScreen = box->screen()->availableGeometry().contains(box->geometry());
+                box->close();
+            });
+            MessageBox::information(nullptr, text);
+        }
+        // The title, with room for an icon and three buttons beside it.
+        QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(u"RO Dezizoviz Izuvaded"_s) +
+                              4 * titleBar,
+                 qPrintable(QString::number(width)));
+        QVERIFY(onScreen);
     }
 
     // A script answers in order; once it runs out, a box is answered as Escape closes the

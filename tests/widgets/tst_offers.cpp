@@ -30,8 +30,10 @@ struct Band
         auto *band = new QWidget(window.get());
         band->setObjectName(QStringLiteral("band"));
         band->setGeometry(0, 0, 400, 120);
-        offers = std::make_unique<OfferPair>(band, QRect(10, 10, 300, 60), front,
-                                             OfferPair::Look{.ground = ground});
+        offers = std::make_unique<OfferPair>(band, front, OfferPair::Look{.ground = ground});
+        // Where a window's design would place them: one rectangle for both.
+        for (const Offer offer : {Offer::Cobrand, Offer::FullBrand})
+            offers->caption(offer)->setGeometry(10, 10, 300, 60);
         auto *button = new QPushButton(QStringLiteral("Donate"), band);
         button->setObjectName(QStringLiteral("button"));
         button->setGeometry(320, 10, 60, 30);

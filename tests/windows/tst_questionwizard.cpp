@@ -223,7 +223,9 @@ private Q_SLOTS:
         QCOMPARE(questionShown(), m_state->test.questionAt(0));
         QCOMPARE(selectedOption(), 0);
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("cmdNext")));
-        QCOMPARE(m_wizard->centralWidget()->size(), Twips::size(6210, 4080));
+        QCOMPARE(m_wizard->centralWidget()->size(),
+                 Twips::size(QuestionWizard::design().twips.width(),
+                             QuestionWizard::design().twips.height()));
         QCOMPARE(m_wizard->centralWidget()->palette().color(QPalette::Window), QColor(255, 128, 0));
         const QRect screen = m_wizard->screen()->availableGeometry();
         QVERIFY2((m_wizard->geometry().center() - screen.center()).manhattanLength() <= 2,
@@ -233,58 +235,67 @@ private Q_SLOTS:
                  Qt::ScrollBarAlwaysOn);
     }
 
+    // Every control of the design is built and stands where the design puts it; nothing
+    // shows through from behind another.
+    void builtAsDesigned()
+    {
+        const QStringList faults = designFaults(m_wizard, QuestionWizard::design(), true) +
+                                   showingThrough(m_wizard, QuestionWizard::design());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void controlsAsDesigned_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("spoken"); // the accessible name, when not the caption
         QTest::newRow("Label61") << "Label61"
                                  << QStringLiteral("The Most Popular Online Orvane Discussion "
                                                    "Board. Best Resource For Everything Orvane. "
                                                    "Visit ") +
                                         makerSiteAddress() + QStringLiteral(" Now")
-                                 << QRect(210, 0, 5640, 465) << QString();
-        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 480, 6195, 855) << QString();
+                                 << QString();
+        QTest::newRow("Frame1") << "Frame1" << QString() << QString();
         QTest::newRow("Label1") << "Label1"
                                 << "Remember to answer each question as truthfully as you can."
-                                << QRect(60, 150, 6045, 225) << QString();
+                                << QString();
         QTest::newRow("lblQNo") << "lblQNo"
-                                << "Question No. 1 of 54" << QRect(90, 510, 6075, 225) << QString();
-        QTest::newRow("txtQuestions")
-            << "txtQuestions" << QString() << QRect(0, 1440, 6195, 735) << QString();
+                                << "Question No. 1 of 54" << QString();
+        QTest::newRow("txtQuestions") << "txtQuestions" << QString() << QString();
         QTest::newRow("optAnswer_0") << "optAnswer_0"
-                                     << "Yes" << QRect(3360, 2250, 825, 375) << QString();
+                                     << "Yes" << QString();
         QTest::newRow("optAnswer_1") << "optAnswer_1"
-                                     << "No" << QRect(4185, 2250, 735, 375) << QString();
+                                     << "No" << QString();
         QTest::newRow("optAnswer_2") << "optAnswer_2"
-                                     << "May Be" << QRect(4920, 2250, 1245, 375) << QString();
+                                     << "May Be" << QString();
         QTest::newRow("cmdBack") << "cmdBack"
-                                 << "<< &Back" << QRect(4110, 2730, 1005, 405) << "Back";
+                                 << "<< &Back"
+                                 << "Back";
         QTest::newRow("cmdNext") << "cmdNext"
-                                 << "&Next >>" << QRect(5160, 2730, 1005, 405) << "Next";
-        QTest::newRow("fraFullBrand")
-            << "fraFullBrand" << QString() << QRect(8, 3240, 6195, 855) << QString();
+                                 << "&Next >>"
+                                 << "Next";
+        QTest::newRow("fraFullBrand") << "fraFullBrand" << QString() << QString();
         QTest::newRow("lblFullBrand")
             << "lblFullBrand"
             << "Home Business Opportunity. Start your own Internet business and make money "
                "online. Get this software fully branded for your website. Click here for more "
                "details."
-            << QRect(120, 165, 5985, 615) << QString();
+            << QString();
         QTest::newRow("lblCobrand")
             << "lblCobrand"
             << "Co-brand this software for your site.  Increase loyalty and traffic to your "
                "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
                "for more info on co-branding."
-            << QRect(120, 165, 5985, 615) << QString();
+            << QString();
     }
     void controlsAsDesigned()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(QRect, twips);
         QFETCH(QString, spoken);
-        QVERIFY(verifyAsDesigned(child<QWidget>(name), caption, twips, spoken));
+        QVERIFY(verifyAsDesigned(child<QWidget>(name), caption,
+                                 designedTwips(QuestionWizard::design(), qPrintable(name)),
+                                 spoken));
     }
 
     void answerOptionsAreBoldWhiteOnOrange()

@@ -5,6 +5,7 @@
 
 #include "accessibilitycheck.h"
 #include "boxtext.h"
+#include "designcheck.h"
 #include "engine/resulttexts.h"
 #include "engine/twips.h"
 #include "longtext.h"
@@ -340,18 +341,17 @@ void TestResultDocumentWindow::document()
 void TestResultDocumentWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Label14") << u"Label14"_s << QRect(1755, 0, 4200, 195)
+    QTest::newRow("Label14") << u"Label14"_s
                              << u"The Most Popular Online Orvane Discussion Board"_s;
-    QTest::newRow("Label3") << u"Label3"_s << QRect(1867, 240, 3990, 195)
+    QTest::newRow("Label3") << u"Label3"_s
                             << u"Click Here To Visit "_s + makerSiteAddress() + u" Now"_s;
-    QTest::newRow("RTB") << u"RTB"_s << QRect(30, 480, 7665, 6135) << QString();
-    QTest::newRow("cmdSave") << u"cmdSave"_s << QRect(5400, 6660, 1125, 345) << u"&Save"_s;
-    QTest::newRow("cmdPrint") << u"cmdPrint"_s << QRect(6555, 6660, 1125, 345) << u"&Print"_s;
+    QTest::newRow("RTB") << u"RTB"_s << QString();
+    QTest::newRow("cmdSave") << u"cmdSave"_s << u"&Save"_s;
+    QTest::newRow("cmdPrint") << u"cmdPrint"_s << u"&Print"_s;
     QTest::newRow("Label7")
-        << u"Label7"_s << QRect(30, 7000, 7665, 675)
+        << u"Label7"_s
         << u"Home Business Opportunity. Start your own Internet business and make money online. "
            "Get this software fully branded for your website. Click here for more details."_s;
 }
@@ -359,14 +359,17 @@ void TestResultDocumentWindow::layout_data()
 void TestResultDocumentWindow::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QFETCH(QString, caption);
+    const QRect twips = designedTwips(ResultDocumentWindow::design(), qPrintable(name));
 
     openWindow();
     QCOMPARE(m_window->objectName(), u"frmSave"_s);
     QCOMPARE(m_window->windowTitle(), u"RO Dezizoviz Izuvaded v1.95"_s);
     QVERIFY(!m_window->windowIcon().isNull());
-    QCOMPARE(m_window->size(), Twips::size(7725, 7635));
+    QCOMPARE(m_window->size(), Twips::size(ResultDocumentWindow::design().twips.width(),
+                                           ResultDocumentWindow::design().twips.height()));
+    const QStringList faults = designFaults(m_window.get(), ResultDocumentWindow::design(), true);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(255, 128, 0));
     // Closed by its close box alone; it cannot be minimised away while it blocks the frame.
     const Qt::WindowFlags flags = m_window->windowFlags();

@@ -12,7 +12,9 @@
 #include "accessibilitycheck.h"
 #include "answercaption.h"
 #include "boxtext.h"
+#include "designcheck.h"
 #include "programtest.h"
+#include "textfit.h"
 #include "urlcatcher.h"
 #include "widgets/programlook.h"
 #include "windowcheck.h"
@@ -197,14 +199,13 @@ public:
         m_state.test = answered.test;
         scoreAnswers(m_state);
         m_frame->setDocument(m_result);
-        QObject::connect(m_frame, &FrameWindow::documentHeightChanged, m_result,
-                         &ResultWindow::applyFrameHeight);
+        QObject::connect(m_frame, &FrameWindow::documentAreaResized, m_result,
+                         &ResultWindow::fitToArea);
         QObject::connect(m_frame, &FrameWindow::returnedToDocument, m_result,
                          &ResultWindow::showReportFromTop);
         m_result->presentResult(m_state);
         m_result->show();
         m_frame->showFrame();
-        m_result->move(0, 0);
     }
     ~HandedOver()
     {
@@ -284,9 +285,13 @@ private Q_SLOTS:
             QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
         }
 
-        // The full bar: 345 wide, 1995 high, its bottom edge at 3645, just above the base
-        // line at 3660, which runs under it.
-        QCOMPARE(bar->geometry(), Twips::rect(barLeft, 3645 - 1995, 345, 1995));
+        // The full bar as the design has it: its bottom edge just above the base line, which
+        // runs under it.
+        const QRect designed = designedTwips(ResultWindow::design(), qPrintable(bar->objectName()));
+        QCOMPARE(designed.x(), barLeft);
+        QCOMPARE(bar->geometry(),
+                 Twips::rect(barLeft, designed.y(), designed.width(), designed.height()));
+        QCOMPARE(bar->geometry().bottom() + 1, Twips::toPixels(3645));
         QCOMPARE(line->y(), Twips::toPixels(3660));
         QVERIFY(line->x() <= bar->x() && line->geometry().right() >= bar->geometry().right());
         QVERIFY(bar->autoFillBackground());
@@ -356,8 +361,12 @@ private Q_SLOTS:
         QVERIFY(legendRows.last().bottom() < report.top());
         QVERIFY(typeLabels.last().bottom() < report.top());
 
-        // The report box: at (120, 3960), 10275 wide, inside the window's client area.
-        QCOMPARE(report, Twips::rect(120, 3960, 10275, 2085));
+        // The report box: at its designed place and width, ending 500 twips above the client
+        // area's lower edge.
+        const QRect designed = designedTwips(ResultWindow::design(), "RTB");
+        QCOMPARE(report.topLeft(), Twips::rect(designed.x(), designed.y(), 0, 0).topLeft());
+        QCOMPARE(report.width(), Twips::toPixels(designed.width()));
+        QCOMPARE(report.bottom() + 1, window.widget()->height() - Twips::toPixels(500));
         QVERIFY(window.widget()->rect().contains(report));
 
         // The caption labels, one under the other, at 180 from the left.
@@ -559,9 +568,9 @@ private Q_SLOTS:
         QCOMPARE(plainTextCrlf(*window.reportBox()), joined(expected));
         QCOMPARE(runsOf(*window.reportBox()), expected);
 
-        // Height: the report box's height + 4000 twips.
-        QCOMPARE(window.reportBox()->height(), Twips::toPixels(2085));
-        QCOMPARE(window.height(), Twips::toPixels(2085 + 4000));
+        // The report box keeps 500 twips above the window's lower edge.
+        QCOMPARE(window.reportBox()->geometry().bottom() + 1,
+                 window.widget()->height() - Twips::toPixels(500));
     }
 
     // Presenting again (a window reused) shows one report and bars scaled from their full
@@ -580,43 +589,69 @@ private Q_SLOTS:
         QCOMPARE(window.reviewRows().size(), 54);
     }
 
-    void applyFrameHeight_data()
+    // The frame's rule: the window fills the area's height, its report box ending 500 twips
+    // above its lower edge; a maximised frame narrower than the window narrows it, its
+    // chart closing up and its legend whole; an area too low for a few lines of the report
+    // leaves the window taller, for the area to scroll.
+    void fitToArea_data()
     {
-        QTest::addColumn<int>("windowHeight");
-        QTest::addColumn<bool>("reportResized");
-        QTest::newRow("maximised frame") << 629 << true;
-        QTest::newRow("restored frame") << 480 << true;
-        QTest::newRow("too low for the report") << 150 << false;
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("fitWidth");
+        QTest::addColumn<bool>("keepsLeastHeight");
+        QTest::newRow("maximised frame") << QSize(1280, 629) << true << false;
+        QTest::newRow("restored frame") << QSize(600, 480) << false << false;
+        QTest::newRow("maximised at 200 %, 1280 x 1024") << QSize(640, 380) << true << true;
+        QTest::newRow("too low for the report") << QSize(1280, 150) << true << true;
     }
-
-    void applyFrameHeight()
+    void fitToArea()
     {
-        QFETCH(int, windowHeight);
-        QFETCH(bool, reportResized);
+        QFETCH(QSize, area);
+        QFETCH(bool, fitWidth);
+        QFETCH(bool, keepsLeastHeight);
 
+        ProgramState state;
+        fillSheet(state, TypePatterns(9, QStringLiteral("KKKOOO")));
+        scoreAnswers(state);
         ResultWindow window;
-        const int width = window.width();
-        const int designReport = window.reportBox()->height();
-        window.applyFrameHeight(windowHeight);
-        QCOMPARE(window.height(), windowHeight);
-        QCOMPARE(window.width(), width);
-        const int clientTwips = Twips::fromPixels(window.contentsRect().height());
-        const int expectedReport =
-            reportResized ? Twips::toPixels(clientTwips - 3960 - 500) : designReport;
-        QCOMPARE(window.reportBox()->height(), expectedReport);
-        QCOMPARE(window.reportBox()->y(), Twips::toPixels(3960));
+        window.presentResult(state);
+        const int designedWidth = window.width();
+        window.fitToArea(area, fitWidth);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int least =
+            Twips::toPixels(3960 + 1800 + 500) + (window.height() - window.widget()->height());
+        QCOMPARE(window.height(), keepsLeastHeight ? least : area.height());
+        QCOMPARE(window.width(), fitWidth ? std::min(designedWidth, area.width()) : designedWidth);
+        RichTextBox *report = window.reportBox();
+        QCOMPARE(report->geometry().bottom() + 1, window.widget()->height() - Twips::toPixels(500));
+        QVERIFY(report->height() >= Twips::toPixels(1800));
+        QVERIFY(window.widget()->rect().contains(report->geometry()));
+        // The legend stays whole inside the window, clear of the chart: its squares past the
+        // last bar, the last type's caption and the base line, its names past them.
+        int chartEnd = 0;
+        for (const QString &part : {u"lblCurve_8"_s, u"Label19"_s, u"Line1"_s})
+            chartEnd = std::max(chartEnd, child<QWidget>(&window, part)->geometry().right());
+        for (int index = 0; index < 9; ++index) {
+            auto *name = child<QLabel>(&window, QStringLiteral("Label%1").arg(2 + index));
+            auto *square = child<QWidget>(&window, QStringLiteral("Shape%1").arg(index + 1));
+            QVERIFY2(window.widget()->rect().contains(name->geometry()), qPrintable(name->text()));
+            QVERIFY2(square->x() > chartEnd, qPrintable(square->objectName()));
+            QVERIFY(name->x() > square->geometry().right());
+        }
+        // The report box covers the captions under it: none of them shows.
+        QStringList faults = textsNotFitting(&window) + textsOverlapping(&window);
+        faults.removeIf([](const QString &fault) { return fault.contains(u" and RTB "); });
+        faults += showingThrough(&window, ResultWindow::design());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    // A negative window height is skipped; the report box still follows the window's
-    // present height.
-    void negativeFrameHeightIsSkipped()
+    // An empty area (a minimised frame) leaves the window as it is.
+    void emptyAreaIsSkipped()
     {
         ResultWindow window;
         const QSize before = window.size();
-        window.applyFrameHeight(-40);
+        window.fitToArea(QSize(0, 0), true);
         QCOMPARE(window.size(), before);
-        const int clientTwips = Twips::fromPixels(window.contentsRect().height());
-        QCOMPARE(window.reportBox()->height(), Twips::toPixels(clientTwips - 3960 - 500));
     }
 
     void displayResult()

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: RO Dezizoviz Izuvaded contributors
 // SPDX-License-Identifier: MIT
 
+#include "design/designlayout.h"
+#include "designcheck.h"
 #include "programtest.h"
 #include "scoredresult.h"
 #include "widgets/programlook.h"
@@ -11,17 +13,12 @@
 #include "windows/resultdocumentwindow.h"
 #include "windows/welcomewindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -31,61 +28,6 @@ namespace {
 constexpr QSize SmallScreen(640, 480);
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-
-// The part of the widget, on the screen, that its parents up to last do not cut off (all
-// of them when last is none).
-QRect unclippedOnScreen(const QWidget *widget, const QWidget *last = nullptr)
-{
-    QRect part(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        part &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
-        if (parent == last)
-            break;
-    }
-    return part;
-}
-
-// The controls a user works with: every named button, label, menu bar and text box.
-QList<QWidget *> controlsOf(QWidget *window)
-{
-    QList<QWidget *> controls;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        const bool control = qobject_cast<QAbstractButton *>(widget) ||
-                             qobject_cast<QLabel *>(widget) || qobject_cast<QTextEdit *>(widget) ||
-                             qobject_cast<QMenuBar *>(widget);
-        if (control && widget->isVisible() && !widget->objectName().isEmpty() &&
-            !widget->objectName().startsWith(QLatin1String("qt_")))
-            controls.append(widget);
-    }
-    return controls;
-}
-
-// Scrolls, as the user would with the scroll bars, until the whole control is in view.
-void scrollTo(QWidget *control)
-{
-    auto *area = control->window()->findChild<QScrollArea *>(QStringLiteral("fittingArea"));
-    if (!area)
-        return;
-    const QRect place(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
-    area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
-                        place.height() / 2 + 1);
-}
-
-// On the screen with all of it that the window's design shows (a design may cut a control
-// at its own edge), none of that cut off by scrolling; otherwise where it is.
-QString placeProblem(const QWidget *control, const QRect &available)
-{
-    const auto *area = control->window()->findChild<QScrollArea *>(QStringLiteral("fittingArea"));
-    const QRect designed = unclippedOnScreen(control, area ? area->widget() : control->window());
-    const QRect seen = unclippedOnScreen(control);
-    if (!seen.isEmpty() && seen == designed && available.contains(seen))
-        return {};
-    const auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    return QStringLiteral("%1: designed to show %2, seen %3, screen %4")
-        .arg(control->objectName(), text(designed), text(seen), text(available));
-}
 
 } // namespace
 
@@ -117,7 +59,8 @@ private Q_SLOTS:
     void everyControlReachable_data()
     {
         QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<bool>("scrolls"); // whether the design is too large for the screen
+        // Whether the content scrolls: each window fits, the document shortened.
+        QTest::addColumn<bool>("scrolls");
 
         QTest::newRow("welcome window")
             << WindowMaker([] { return std::make_unique<WelcomeWindow>(); }) << false;
@@ -137,7 +80,7 @@ private Q_SLOTS:
             static ProgramState state;
             takeTest(state, {6, 5, 4, 3, 2, 1, 0, 1, 2}, 7);
             return std::make_unique<ResultDocumentWindow>(state, QStringLiteral("Described."));
-        }) << true;
+        }) << false;
     }
 
     // Each window fits the screen, frame and title bar included, and every control can be
@@ -148,50 +91,38 @@ private Q_SLOTS:
         QFETCH(bool, scrolls);
         const QScreen *screen = QGuiApplication::primaryScreen();
         QCOMPARE(screen->geometry().size(), SmallScreen);
-        const QRect available = screen->availableGeometry();
 
         const std::unique_ptr<QWidget> window = make();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY2(available.contains(window->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())));
+        const QString outside = outsideScreen(window.get());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(window->frameGeometry() != window->geometry(), "no window frame to fit");
-        QCOMPARE(window->findChild<QScrollArea *>(QStringLiteral("fittingArea")) != nullptr,
-                 scrolls);
+        const DesignLayout *layout = DesignLayout::placing(window.get());
+        QVERIFY(layout);
+        QCOMPARE(layout->scrolling(), scrolls);
 
-        const QList<QWidget *> controls = controlsOf(window.get());
-        QVERIFY(controls.size() >= 3);
-        for (QWidget *control : controls) {
-            scrollTo(control);
-            const QString problem = placeProblem(control, available);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-
-        // Tab from the first control to the last: each one Tab reaches comes into view.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QWidget *first = window->nextInFocusChain();
-        while (first != window.get() && !(first->focusPolicy() & Qt::TabFocus))
-            first = first->nextInFocusChain();
-        first->setFocus(Qt::TabFocusReason);
-        QWidget *reached = QApplication::focusWidget();
-        QVERIFY(reached);
-        QSet<QWidget *> seen;
-        while (reached && !seen.contains(reached)) {
-            seen.insert(reached);
-            if (controls.contains(reached)) {
-                const QString problem = placeProblem(reached, available);
-                QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("by Tab: ") + problem));
-            }
-            QTest::keyClick(reached, Qt::Key_Tab);
-            reached = QApplication::focusWidget();
-        }
-        QVERIFY(seen.size() >= 2);
+        const QStringList faults = unreachable(window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         window->close();
+    }
+
+    // On a screen too small for a design that cannot shorten, the content scrolls as a
+    // whole, and Tab brings each control into view.
+    void contentScrollsWhereNothingShortens()
+    {
+        // The welcome window in a larger font: taller than the screen.
+        WelcomeWindow welcome;
+        welcome.setFont(QFont(welcome.font().family(), 16));
+        welcome.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        const DesignLayout *layout = DesignLayout::placing(&welcome);
+        QVERIFY(layout->scrolling());
+        const QString outside = outsideScreen(&welcome);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const QStringList faults = unreachable(&welcome);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        welcome.close();
     }
 };
 

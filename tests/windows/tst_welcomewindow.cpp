@@ -110,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("RO Dezizoviz Izuvaded v1.95"));
         QVERIFY(!window->windowIcon().isNull());
         QWidget *client = window->findChild<QWidget *>(QStringLiteral("Label61"))->parentWidget();
-        QCOMPARE(client->size(), Twips::size(9315, 4515));
+        QCOMPARE(client->size(), Twips::size(WelcomeWindow::design().twips.width(),
+                                             WelcomeWindow::design().twips.height()));
         QCOMPARE(client->palette().color(QPalette::Window), QColor(255, 128, 0));
         QCOMPARE(window->font().pointSizeF(), 8.25);
         // Fixed in size: minimise and close, nothing to maximise.
@@ -166,44 +167,51 @@ private Q_SLOTS:
         }
     }
 
+    // Every control of the design is built and stands where the design puts it; nothing
+    // shows through from behind another.
+    void builtAsDesigned()
+    {
+        Welcome welcome;
+        QVERIFY(QTest::qWaitForWindowExposed(welcome.window));
+        const QStringList faults = designFaults(welcome.window, WelcomeWindow::design(), true) +
+                                   showingThrough(welcome.window, WelcomeWindow::design());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void controlsAsDesigned_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
         QTest::newRow("Label61") << "Label61"
                                  << "The Most Popular Online Orvane Discussion Board. Best "
-                                    "Resource For Everything Orvane. Visit www.orvane.example Now"
-                                 << QRect(1890, 90, 5610, 435);
-        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(90, 1050, 9165, 1725);
-        QTest::newRow("Label3") << "Label3" << descriptionText() << QRect(60, 210, 9045, 1425);
+                                    "Resource For Everything Orvane. Visit www.orvane.example Now";
+        QTest::newRow("Frame1") << "Frame1" << QString();
+        QTest::newRow("Label3") << "Label3" << descriptionText();
         QTest::newRow("cmdTest") << "cmdTest"
-                                 << "Test Yourself Now" << QRect(3510, 2970, 2205, 465);
-        QTest::newRow("Frame5") << "Frame5" << QString() << QRect(-60, 3630, 9375, 1125);
+                                 << "Test Yourself Now";
+        QTest::newRow("Frame5") << "Frame5" << QString();
         QTest::newRow("lblCobrand")
             << "lblCobrand"
             << "Co-brand this software for your site.  Increase loyalty and traffic to your "
                "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
-               "for more info on co-branding."
-            << QRect(60, 200, 6945, 615);
+               "for more info on co-branding.";
         QTest::newRow("lblFullBrand")
             << "lblFullBrand"
             << "Home Business Opportunity. Start your own Internet business and make money "
                "online. Get this software fully branded for your website. Click here for more "
-               "details."
-            << QRect(60, 200, 6945, 615);
+               "details.";
         QTest::newRow("Command3") << "Command3"
-                                  << "Donate" << QRect(7020, 510, 1092, 312);
+                                  << "Donate";
         QTest::newRow("cmdNav_1") << "cmdNav_1"
-                                  << "Exit" << QRect(8190, 510, 1092, 312);
+                                  << "Exit";
     }
     void controlsAsDesigned()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(QRect, twips);
         Welcome welcome;
-        QVERIFY(verifyAsDesigned(welcome.window->findChild<QWidget *>(name), caption, twips));
+        QVERIFY(verifyAsDesigned(welcome.window->findChild<QWidget *>(name), caption,
+                                 designedTwips(WelcomeWindow::design(), qPrintable(name))));
     }
 
     void titleIsCentredAndSizedToItsText()
@@ -214,7 +222,10 @@ private Q_SLOTS:
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pointSizeF(), 14.25);
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(title->geometry().center(), Twips::rect(2655, 540, 4005, 345).center());
+        const QRect designed = designedTwips(WelcomeWindow::design(), "Label1");
+        QCOMPARE(
+            title->geometry().center(),
+            Twips::rect(designed.x(), designed.y(), designed.width(), designed.height()).center());
         QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
     }
 
